@@ -36,7 +36,8 @@ def peak_bytes(*arguments):
 
 
 def best_benchmark_times():
-    report = output_of(BIN / "benchmarks", "--benchmark_format=json", "--benchmark_min_time=0.2", f"--benchmark_repetitions={RUNS}")
+    report = output_of(BIN / "benchmarks", "--benchmark_format=json", "--benchmark_min_time=0.2",
+                       f"--benchmark_repetitions={RUNS}")
     times = collections.defaultdict(list)
     for run in json.loads(report.stdout)["benchmarks"]:
         if run["run_type"] == "iteration":
@@ -61,9 +62,11 @@ def against_lua(folder, source):
 def memory(folder, source):
     large = generate(folder / "large.q", "ordinary", FILES * FUNCTIONS_PER_FILE)
     for name, flags in TYPES.items():
-        row(f"peak bytes per code unit of one large file, {name}", f"{peak_bytes(*flags, large) / large.stat().st_size:.0f}")
+        per_unit = peak_bytes(*flags, large) / large.stat().st_size
+        row(f"peak bytes per code unit of one large file, {name}", f"{per_unit:.0f}")
     for name, flags in TYPES.items():
-        row(f"peak memory of {FILES} files against 10, {name}", f"{peak_bytes(*flags, *[source] * FILES) / peak_bytes(*flags, *[source] * 10):.2f}")
+        many, few = (peak_bytes(*flags, *[source] * count) for count in (FILES, 10))
+        row(f"peak memory of {FILES} files against 10, {name}", f"{many / few:.2f}")
 
 
 def growth(folder, times):

@@ -104,8 +104,10 @@ ExitStatus test_blocks(const Settings& settings) {
 }
 
 ExitStatus write_pcode(const std::string& source, const std::string& target) {
-  // An empty path is the gateway's to refuse.
-  const auto argument = [](const std::string& path) { return qxArray_tag{path.empty() ? u"" : absolute_path(path)}; };
+  // These are opened, so `..` must stay: it may follow a link. An empty path is the gateway's to refuse.
+  const auto argument = [](const std::string& path) {
+    return qxArray_tag{kv::i18n::to_ustring(path.empty() ? path : std::filesystem::absolute(path).native())};
+  };
   std::array paths{argument(source), argument(target)};
   std::array inputs{&paths[0], &paths[1]};
   try {

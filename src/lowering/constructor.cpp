@@ -84,7 +84,7 @@ void ConstructorLowering<T>::thread_explicit_calls(std::size_t first) {
   bool is_too_late = false;
   for (Tree& statement : body.items().subspan(first)) {
     if (is_too_late) {
-      refuse_construct_calls_in<legacy::q_super_ctor_late>(statement);
+      if (const Tree* late = search_superclass_construct_call(statement)) refuse<legacy::q_super_ctor_late>(*late);
     } else if (const Tree* name = find_superclass_construct_call(statement)) {
       const std::size_t superclass = superclasses.find(superclass_named_by(*name));
       if (superclass == called.size()) refuse<legacy::q_super_ctor_bad>(*name);
@@ -92,8 +92,9 @@ void ConstructorLowering<T>::thread_explicit_calls(std::size_t first) {
       called[superclass] = constructs_superclass = true;
       apply_output_placeholder(statement);
       slot = &statement;
+    } else if (const Tree* nested = search_superclass_construct_call(statement)) {
+      refuse<legacy::q_super_ctor_not_top>(*nested);
     } else {
-      refuse_construct_calls_in<legacy::q_super_ctor_not_top>(statement);
       is_too_late = mentions_object(statement, true);
       if (is_too_late && !constructs_superclass && construction.takes_object_as_input()) slot = &statement;
     }
@@ -162,13 +163,15 @@ auto ConstructorLowering<T>::find_superclass_construct_call(const Tree& statemen
   return name;
 }
 
+// The same for the first such statement at any depth.
 template <class T>
-template <class Msg>
-void ConstructorLowering<T>::refuse_construct_calls_in(const Tree& tree) const {
+auto ConstructorLowering<T>::search_superclass_construct_call(const Tree& tree) const -> const Tree* {
+  const Tree* name = nullptr;
   walk_tree(tree, [&](const Tree& value) {
-    if (const Tree* name = find_superclass_construct_call(value)) refuse<Msg>(*name);
-    return Walk::Descend;
+    name = find_superclass_construct_call(value);
+    return name ? Walk::Stop : Walk::Descend;
   });
+  return name;
 }
 
 template <class T>

@@ -36,8 +36,7 @@ class ConstructorLowering {
   void add_first_input(const Text<T>& name) const;
 
   const Tree* find_superclass_construct_call(const Tree& statement) const;
-  template <class Msg>
-  void refuse_construct_calls_in(const Tree& tree) const;
+  const Tree* search_superclass_construct_call(const Tree& tree) const;
   bool is_object(const Tree& value) const;
   bool mentions_object(const Tree& tree, bool also_return) const;
   std::basic_string_view<T> superclass_named_by(const Tree& called_name) const;

@@ -23,10 +23,17 @@ auto GeneratedFunctions<T>::make_default_constructor(const Text<T>& name) const 
   // The flags run from the last superclass of the head to the first.
   const std::span accepted(parser.superclass_flags.data(), parser.superclass_count);
   const auto last = static_cast<std::size_t>(std::ranges::find(accepted, 1) - accepted.begin());
-  const bool has_varargin = parser.is_on(Option::QcosInheritedConstructors) && !accepted.empty() && accepted.back();
+  const bool has_varargin = inherits_superclass_constructor();
   std::vector<Tree> inputs{kit.make_name_leaf(last < accepted.size() ? object_placeholder : object_name)};
   if (has_varargin) inputs.push_back(kit.make_name_leaf(all_inputs_name));
   return {make_constructor(name, inputs, default_body_with_input_object(last, has_varargin)), has_varargin};
+}
+
+// Whether the inputs are passed on to the superclass that is listed first.
+template <class T>
+bool GeneratedFunctions<T>::inherits_superclass_constructor() const {
+  return parser.is_on(Option::QcosInheritedConstructors) && parser.superclass_count > 0 &&
+         parser.superclass_flags.back();
 }
 
 // This scheme constructs every superclass, accepted or not.
@@ -90,10 +97,12 @@ auto GeneratedFunctions<T>::make_forwarding_function() const -> Tree {
 
 template <class T>
 auto GeneratedFunctions<T>::prepend_dummy_function(const Tree& functions) const -> Tree {
-  if (!parser.lowers()) return functions;
-  const Tree dummy =
-      kit.make_fcn_def(kit.make_node(FcnNoOutputs), dummy_name, kit.make_fcn_inputs({}), kit.make_node(Stmts));
-  return kit.make_stmts(dummy, functions);
+  return parser.lowers() ? kit.make_stmts(make_dummy_function(), functions) : functions;
+}
+
+template <class T>
+auto GeneratedFunctions<T>::make_dummy_function() const -> Tree {
+  return kit.make_fcn_def(kit.make_node(FcnNoOutputs), dummy_name, kit.make_fcn_inputs({}), kit.make_node(Stmts));
 }
 
 template class GeneratedFunctions<char>;

@@ -33,8 +33,10 @@ class GeneratedFunctions {
   Tree prepend_dummy_function(const Tree& functions) const;
 
  private:
+  bool inherits_superclass_constructor() const;
   Tree default_body_with_instance() const;
   Tree default_body_with_input_object(std::size_t last, bool has_varargin) const;
+  Tree make_dummy_function() const;
   Tree make_constructor(const Text<T>& name, std::span<const Tree> inputs, const Tree& body) const;
 
   QPARSER_T<T>& parser;

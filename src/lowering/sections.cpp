@@ -75,14 +75,17 @@ void SectionLowering<T>::register_attributes(AttributeSetter setter, Handle memb
 template <class T>
 void SectionLowering<T>::lower_properties_block(const Attributes<T>& attributes, const Tree& body) const {
   for (const Tree& property : body.items()) {
-    const Tree& declaration = property[0];
-    const Tree* default_value = optional_child(property, 1);
-    const Handle handle = declaration.is(TypeDecl) ? lower_typed_property(attributes, declaration, default_value)
-                          : declaration.is(Filter)
-                              ? register_filter_property(declaration, default_value)
-                              : define_property(declaration, nullptr, default_value, PropertyKind::Untyped);
+    const Handle handle = register_property(attributes, property[0], optional_child(property, 1));
     register_attributes(&ParserInterface::setPropertyAttribute, handle, attributes);
   }
+}
+
+template <class T>
+auto SectionLowering<T>::register_property(const Attributes<T>& attributes, const Tree& declaration,
+                                           const Tree* default_value) const -> Handle {
+  if (declaration.is(TypeDecl)) return lower_typed_property(attributes, declaration, default_value);
+  if (declaration.is(Filter)) return register_filter_property(declaration, default_value);
+  return define_property(declaration, nullptr, default_value, PropertyKind::Untyped);
 }
 
 // name@Type, or name@Type Second
@@ -100,9 +103,8 @@ auto SectionLowering<T>::lower_typed_property(const Attributes<T>& attributes, c
   property_type_record<T> record = collect_property_type(declaration, default_value != nullptr);
   apply_property_attributes(attributes, record);
 
-  const std::string class_name = narrowed(record.class_name, parser.to_narrow);
-  if (record.has_class() && parser.parser_interface->validatesClass(class_name)) {
-    parser.parser_interface->noteValidatedClass(class_name, record.has_size(), record.has_validators());
+  if (record.has_class() && query_property_class(record)) {
+    notify_property_class(record);
   } else {
     parser.typed_properties.try_emplace(record.name, record);
   }
@@ -111,6 +113,18 @@ auto SectionLowering<T>::lower_typed_property(const Attributes<T>& attributes, c
     return define_property(*record.name_node, record.class_name.c_str(), default_value, PropertyKind::ClassOnly);
   }
   return define_property(*record.name_node, nullptr, default_value, PropertyKind::SizeOrValidators);
+}
+
+// These two are the only calls that are made directly: what they throw passes on as it is.
+template <class T>
+bool SectionLowering<T>::query_property_class(const property_type_record<T>& record) const {
+  return parser.parser_interface->validatesClass(narrowed(record.class_name, parser.to_narrow));
+}
+
+template <class T>
+void SectionLowering<T>::notify_property_class(const property_type_record<T>& record) const {
+  parser.parser_interface->noteValidatedClass(narrowed(record.class_name, parser.to_narrow), record.has_size(),
+                                              record.has_validators());
 }
 
 template <class T>

@@ -33,9 +33,12 @@ class SectionLowering {
   void register_attributes(AttributeSetter setter, Handle member, const Attributes<T>& attributes) const;
 
   void lower_properties_block(const Attributes<T>& attributes, const Tree& body) const;
+  Handle register_property(const Attributes<T>& attributes, const Tree& declaration, const Tree* default_value) const;
   Handle register_filter_property(const Tree& filter, const Tree* default_value) const;
   Handle lower_typed_property(const Attributes<T>& attributes, const Tree& declaration,
                               const Tree* default_value) const;
+  bool query_property_class(const property_type_record<T>& record) const;
+  void notify_property_class(const property_type_record<T>& record) const;
   Handle define_property(const Tree& name, const T* type, const Tree* default_value, qcos::PropertyKind kind) const;
 
   void lower_methods_section(const Attributes<T>& attributes, const Tree& body) const;

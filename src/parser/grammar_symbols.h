@@ -13,6 +13,7 @@ namespace q_parser_ns {
 enum class GrammarSymbol : std::uint16_t {
 #define GRAMMAR_SYMBOL(name) name,
 #include "generated/grammar_symbols.def"
+  Count
 };
 
 constexpr GrammarSymbol symbol_of(Q_token_kind id) {
@@ -24,12 +25,7 @@ constexpr Q_token_kind token_id_of(GrammarSymbol terminal) {
   return static_cast<Q_token_kind>(static_cast<int>(terminal) - static_cast<int>(GrammarSymbol::EOI));
 }
 
-inline constexpr std::size_t grammar_symbol_count =
-    std::array{
-#define GRAMMAR_SYMBOL(name) GrammarSymbol::name,
-#include "generated/grammar_symbols.def"
-    }
-        .size();
+inline constexpr auto grammar_symbol_count = static_cast<std::size_t>(GrammarSymbol::Count);
 
 // The grammar symbols, then the node kinds, then null.
 inline constexpr auto symbol_names = std::to_array<const char*>({

@@ -58,7 +58,8 @@ def array(element, name, values):
 
 def main(automaton_xml, tokens_def, output):
     report = xml.parse(automaton_xml)
-    rules = [(symbol_name(rule.findtext("lhs")), len(rule.findall("rhs/symbol"))) for rule in report.find("grammar/rules")]
+    rules = [(symbol_name(rule.findtext("lhs")), len(rule.findall("rhs/symbol")))
+             for rule in report.find("grammar/rules")]
     symbols = read_symbols(tokens_def.read_text(), rules)
     states = list(read_states(report.find("automaton")))
 

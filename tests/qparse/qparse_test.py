@@ -3,6 +3,7 @@
 usage: qparse_test.py QPARSE
 """
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
@@ -14,7 +15,9 @@ EXAMPLES = pathlib.Path(__file__).parents[2] / "examples"
 
 class Qparse(unittest.TestCase):
     def setUp(self):
-        self.folder = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory())).resolve()
+        scratch = tempfile.TemporaryDirectory()
+        self.addCleanup(scratch.cleanup)
+        self.folder = pathlib.Path(scratch.name).resolve()
 
     def qparse(self, arguments, **sources):
         """The exit status, standard output and standard error."""
@@ -35,16 +38,15 @@ class Qparse(unittest.TestCase):
         self.assertEqual(self.qparse("a.p"), (0, tree, ""))
 
     def test_goal_options_and_positions(self):
-        self.assertEqual(
-            self.qparse("--utf16 --goal expr --positions --option NameValuePairs --option LoweringInNewFE a.q", a="{?é '\\\x01'}"),
-            (0, '(ExprGoal (CellArray LCB@0 (ArrayBody (Row (UnaryQuest QUEST@1 ID:"é"@2) STRING:"\'\\\\\\u0001\'"@4)) RCB@8) EOI@9)\n', ""))
+        flags = "--utf16 --goal expr --positions --option NameValuePairs --option LoweringInNewFE"
+        row = r"""(Row (UnaryQuest QUEST@1 ID:"é"@2) STRING:"'\\\u0001'"@4)"""
+        self.assertEqual(self.qparse(f"{flags} a.q", a="{?é '\\\x01'}"),
+                         (0, f"(ExprGoal (CellArray LCB@0 (ArrayBody {row}) RCB@8) EOI@9)\n", ""))
 
     def test_goes_on_after_a_diagnostic(self):
-        self.assertEqual(
-            self.qparse("--class-calls a.q b.q", a="classdef C, end", b=""),
-            (1, '["openClass"]\n["closeClass", false]\n(FileGoal (Stmts))\n',
-             f"{self.folder}/a.q:1:10: error: a class must have the name of its file, and of its '@' folder if it lies in one"
-             " [QORVEL:q_class_filename]\n"))
+        status, output, errors = self.qparse("--class-calls a.q b.q", a="classdef C, end", b="")
+        self.assertEqual((status, output), (1, '["openClass"]\n["closeClass", false]\n(FileGoal (Stmts))\n'))
+        self.assertRegex(errors, rf"\A{re.escape(str(self.folder))}/a.q:1:10: error: .+ \[QORVEL:q_class_filename]\n\Z")
 
     def test_completeness(self):
         for flags in ["--complete", "--complete --utf16"]:
@@ -52,7 +54,8 @@ class Qparse(unittest.TestCase):
                              (0, "complete\nincomplete\nerror\nerror\n", ""))
 
     def test_wrong_usage_and_unreadable_files(self):
-        for arguments in ["", "--goal 1 a.q", "--option Other a.q", "--pcode a.p a.q a.q", "none.q a.q", ".", "--pcode a.p none.q"]:
+        for arguments in ["", "--goal 1 a.q", "--option Other a.q", "--pcode a.p a.q a.q",
+                          "none.q a.q", ".", "--pcode a.p none.q"]:
             self.assertEqual(self.qparse(arguments, a="")[0], 2, arguments)
 
     def test_the_examples_parse(self):

@@ -1,7 +1,5 @@
 #include "lowering/properties/error_handling.h"
 
-#include "lowering/properties/error_ids.h"
-
 namespace q_parser_ns {
 namespace {
 
@@ -19,9 +17,14 @@ auto error_context<T>::make_message_throw(const char* identifier, const Tree& de
 template <class T>
 auto error_context<T>::make_message_rethrow(const Tree& identifier, const Tree& detail) const -> Tree {
   const CodeKit<T>& kit = job.kit;
-  const Tree link = kit.make_call_by_name(class_link_function, kit.make_string_leaf(job.ctx.parser->class_full_name));
-  return kit.gen_throw_as_caller(
-      identifier, kit.make_message_string(outer_id, kit.make_string_leaf(job.record.name), link, detail));
+  const Tree property = kit.make_string_leaf(job.record.name);
+  return kit.gen_throw_as_caller(identifier,
+                                 kit.make_message_string(outer_id, property, make_class_link_call(), detail));
+}
+
+template <class T>
+auto error_context<T>::make_class_link_call() const -> Tree {
+  return job.kit.make_call_by_name(class_link_function, job.kit.make_string_leaf(job.ctx.parser->class_full_name));
 }
 
 template <class T>

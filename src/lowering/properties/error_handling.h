@@ -3,8 +3,10 @@
 //   throwAsCaller(QException(ID, '%s', message('OUTER', 'property', %generateClassLink('Owner'), DETAIL).getString));
 #pragma once
 
+#include <array>
 #include <vector>
 
+#include "lowering/properties/error_ids.h"
 #include "lowering/properties/job.h"
 
 namespace q_parser_ns {
@@ -26,6 +28,8 @@ class error_context {
   Tree gen_try(const Tree& body, const Tree& handler) const;
 
  private:
+  Tree make_class_link_call() const;
+
   property_codegen_job<T> job;
   const char* outer_id;
 };
@@ -37,6 +41,10 @@ struct error_id_entry {
   const char* replacement_id;
   TreeOf<T> message;
 };
+
+// An entry for each of `failed_conversions`.
+template <class T>
+using error_id_map = std::array<error_id_entry<T>, error_id::failed_conversions.size()>;
 
 // Guards statements. An error without a case of its own keeps its identifier, and its text becomes the detail.
 template <class T>

@@ -14,15 +14,17 @@ namespace q_parser_ns {
 
 template <class T>
 void PropertyFunctions<T>::gen_all_functions() const {
-  const auto& properties = ctx.parser->typed_properties;
-  if (properties.empty()) return;
+  if (ctx.parser->typed_properties.empty()) return;
   gen_class_link_function();
-  for (const auto& [name, record] : properties) gen_init_function({ctx, record});
-  for (const auto& [name, record] : properties) gen_type_function({ctx, record});
-  for (const auto& [name, record] : properties) gen_validate_function({ctx, record});
-  for (const auto& [name, record] : properties) {
-    if (record.has_default) gen_datatype_default_function({ctx, record});
-  }
+  gen_all_init_functions();
+  gen_all_type_functions();
+  gen_all_validate_functions();
+  gen_all_datatype_default_functions();
+}
+
+template <class T>
+void PropertyFunctions<T>::for_each_property(void (PropertyFunctions::*generate)(const Job&) const) const {
+  for (const auto& [name, record] : ctx.parser->typed_properties) (this->*generate)({ctx, record});
 }
 
 // function _in = %generateClassLink(_in)
@@ -57,6 +59,7 @@ void PropertyFunctions<T>::gen_validate_function(const Job& job) const {
 
 template <class T>
 void PropertyFunctions<T>::gen_datatype_default_function(const Job& job) const {
+  if (!job.record.has_default) return;
   append(output_variable, generated_function_name(job, "datatypeDefault."), from_implicit_default(job));
 }
 

@@ -26,6 +26,14 @@ class PropertyFunctions {
   using Job = property_codegen_job<T>;
 
   void gen_class_link_function() const;
+  void gen_all_init_functions() const { for_each_property(&PropertyFunctions::gen_init_function); }
+  void gen_all_type_functions() const { for_each_property(&PropertyFunctions::gen_type_function); }
+  void gen_all_validate_functions() const { for_each_property(&PropertyFunctions::gen_validate_function); }
+  void gen_all_datatype_default_functions() const {
+    for_each_property(&PropertyFunctions::gen_datatype_default_function);
+  }
+  void for_each_property(void (PropertyFunctions::*generate)(const Job&) const) const;
+
   void gen_init_function(const Job& job) const;
   void gen_type_function(const Job& job) const;
   void gen_validate_function(const Job& job) const;

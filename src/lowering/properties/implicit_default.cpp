@@ -1,5 +1,6 @@
 #include "lowering/properties/implicit_default.h"
 
+#include "lowering/properties/id_maps.h"
 #include "lowering/properties/size_errors.h"
 #include "qorvel/parser/default_values.h"
 
@@ -39,9 +40,7 @@ auto ImplicitDefault<T>::gen_class_default() const -> Tree {
 template <class T>
 auto ImplicitDefault<T>::gen_default_object() const -> Tree {
   mapped_catch<T> guard = guard_against_abstract_class();
-  for (const char* caught : error_id::failed_conversions) {
-    guard.gen_id_map_case({caught, error_id::default_value_required, job.about_class(error_id::no_default_object)});
-  }
+  for (const auto& entry : default_object_id_map(job)) guard.gen_id_map_case(entry);
   const Tree meta_class = kit.make_name_leaf("_metadata");
   const Tree element = kit.make_name_leaf("_temp");
   const Tree member = kit.make_call_by_name("qorvel.lang.internal.getDefaultEnumerationMember", job.class_string());
@@ -87,9 +86,7 @@ auto ImplicitDefault<T>::gen_open_class_default() const -> Tree {
 template <class T>
 mapped_catch<T> ImplicitDefault<T>::guard_against_abstract_class() const {
   mapped_catch<T> guard(job, error_id::coercing_implicit_default);
-  const Tree detail = kit.make_message_string(error_id::abstract_class_needs_default, job.class_string(),
-                                              kit.make_string_leaf(job.record.name));
-  guard.gen_id_map_case({error_id::abstract_class, error_id::default_value_required, detail});
+  guard.gen_id_map_case(abstract_class_id_map(job));
   return guard;
 }
 

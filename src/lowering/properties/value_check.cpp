@@ -1,7 +1,8 @@
 #include "lowering/properties/value_check.h"
 
 #include <array>
-#include <string_view>
+
+#include "lowering/properties/id_maps.h"
 
 namespace q_parser_ns {
 
@@ -27,23 +28,18 @@ auto ValueCheck<T>::gen_class_size_check() const -> Tree {
   return kit.make_stmts(kit.make_if(is_other_class, gen_conversion(job.in())), gen_size_check());
 }
 
-// try target = builtin('_convert_to_class', 'Class', _in); catch _e <raise> end
+// try target = <_in as the class>; catch _e <raise> end
 template <class T>
 auto ValueCheck<T>::gen_conversion(const Tree& target) const -> Tree {
   mapped_catch<T> guard(job, ids.outer_id);
-  for (const char* caught : error_id::failed_conversions) {
-    guard.gen_id_map_case({caught, error_id::unable_to_convert, conversion_detail(caught)});
-  }
-  const Tree converted =
-      kit.make_call_by_name("builtin", kit.make_string_leaf("_convert_to_class"), job.class_string(), job.in());
-  return guard.gen_try_assign(target, converted);
+  for (const auto& entry : is_init ? init_class_id_map(job) : set_class_id_map(job)) guard.gen_id_map_case(entry);
+  return guard.gen_try_assign(target, gen_convert_to_class(job.in()));
 }
 
+// builtin('_convert_to_class', 'Class', value)
 template <class T>
-auto ValueCheck<T>::conversion_detail(const char* caught_id) const -> Tree {
-  if (is_init) return job.about_class(error_id::initial_class_mismatch);
-  if (std::string_view(caught_id) != error_id::unable_to_convert) return job.about_class(error_id::set_class_mismatch);
-  return kit.make_call_by_name("qorvel.lang.internal.getErrorMessageForTypedProperty", job.class_string());
+auto ValueCheck<T>::gen_convert_to_class(const Tree& value) const -> Tree {
+  return kit.make_call_by_name("builtin", kit.make_string_leaf("_convert_to_class"), job.class_string(), value);
 }
 
 // A value of the right size passes, and a scalar is expanded to it.
@@ -54,13 +50,19 @@ auto ValueCheck<T>::gen_size_check() const -> Tree {
   return kit.make_if_else(dimensions.gen_is_matching_size(job.in()), pass_on(), otherwise);
 }
 
-// An open size also takes []: if isequal(size(_in), [0 0]) <give it the size> else <expand> end
+// An open size also takes []: if <_in is []> <give it the size> else <expand> end
 template <class T>
 auto ValueCheck<T>::gen_open_size_check() const -> Tree {
+  return kit.make_if_else(gen_is_empty_size(job.in()), gen_from_empty_value(),
+                          size_errors.gen_scalar_expansion_try(job.in()));
+}
+
+// isequal(size(value), [0 0])
+template <class T>
+auto ValueCheck<T>::gen_is_empty_size(const Tree& value) const -> Tree {
   const Tree zero = kit.make_number_leaf("0");
-  const Tree is_empty = kit.make_call_by_name("isequal", kit.make_call_by_name("size", job.in()),
-                                              kit.make_matrix(std::array{zero, zero}));
-  return kit.make_if_else(is_empty, gen_from_empty_value(), size_errors.gen_scalar_expansion_try(job.in()));
+  return kit.make_call_by_name("isequal", kit.make_call_by_name("size", value),
+                               kit.make_matrix(std::array{zero, zero}));
 }
 
 // A class can have its own `reshape`, so the result is tested.

@@ -34,9 +34,10 @@ class ValueCheck {
   Tree gen_class_check() const;
   Tree gen_class_size_check() const;
   Tree gen_conversion(const Tree& target) const;
-  Tree conversion_detail(const char* caught_id) const;
+  Tree gen_convert_to_class(const Tree& value) const;
   Tree gen_size_check() const;
   Tree gen_open_size_check() const;
+  Tree gen_is_empty_size(const Tree& value) const;
   Tree gen_from_empty_value() const;
   Tree pass_on() const { return kit.make_assign_stmt(job.out(), job.in()); }
 

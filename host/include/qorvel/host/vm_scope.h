@@ -50,9 +50,10 @@ namespace thisthread {
 
 /// The current scope's one `Singleton`, made on first use.
 template <class Singleton>
-Singleton* findOrInsert(void (*deleter)(void*) = [](void* object) { delete static_cast<Singleton*>(object); }) {
+Singleton* findOrInsert() {
   using Store = Detail<scope::Qvm>;
   static const std::size_t slot = Store::getNextID();
+  const auto deleter = [](void* object) { delete static_cast<Singleton*>(object); };
   void* stored = Store::find(slot);
   return static_cast<Singleton*>(stored ? stored : Store::findOrInsert(slot, {new Singleton, deleter}));
 }
