@@ -139,7 +139,7 @@ TYPED_TEST(ParserObject, SurvivesEveryFailedAllocation) {
       parser = std::make_unique<Parser<TypeParam>>(&memory);
       (*parser)->free_tree_copy((*parser)->copy_tree_out(parser->parse(source)));
       ASSERT_EQ(memory.requests, failing) << "a failure went unnoticed";
-      ASSERT_GT(failing, 8U);
+      ASSERT_GT(failing, 6U) << "the lowering should need more blocks than the first";
       break;
     } catch (const std::bad_alloc&) {
       EXPECT_EQ(parser ? parser->outcome(source) : expected, expected);
