@@ -30,8 +30,9 @@ void find_elements(const std::string& list) {
 
   test::Parser<char> parser;
   std::size_t elements = 0;
-  for (const auto& row : (*parser.parse(list.substr(0, list.find('\0')), GOAL_ARRAY))[0].items())
+  for (const auto& row : (*parser.parse(list.substr(0, list.find('\0')), GOAL_ARRAY))[0].items()) {
     elements += row.size();
+  }
   require_same("the counts of elements", std::to_string(elements), std::to_string(found.count));
 }
 

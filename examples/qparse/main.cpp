@@ -77,8 +77,9 @@ ExitStatus parse_files(const Settings& settings) {
     for (const qcos::ReceivedCall& call : qcos::RecordingClassSystem::current().take_calls()) {
       if (settings.class_calls) std::cout << to_json(call) << '\n';
     }
-    if (tree && !settings.quiet)
+    if (tree && !settings.quiet) {
       std::cout << print_tree(*tree, {.positions = settings.positions, .indented = true}) << '\n';
+    }
     return tree ? Success : Diagnosed;
   });
 }

@@ -34,8 +34,10 @@ class TreePrinter {
 
   void print_indented(const Tree& tree, std::size_t indent) {
     const std::size_t start = text.size();
-    if (print_on_one_line(tree, tree.size() > 0 && indent < max_indent ? start + line_width - indent : text.max_size()))
+    if (print_on_one_line(tree,
+                          tree.size() > 0 && indent < max_indent ? start + line_width - indent : text.max_size())) {
       return;
+    }
     text.resize(start);
     print_start(tree);
     for (const Tree& child : tree.items()) {

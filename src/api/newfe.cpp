@@ -27,8 +27,9 @@ void newfe_gateway(int nlhs, qxArray_tag** plhs, int nrhs, qxArray_tag** prhs) {
 int FeatureNewfe::registerFeature() { return wzRegisterFeature("newfe", 1, nullptr, newfe_gateway); }
 
 bool FeatureNewfe::setEnabled(bool on) {
-  if (!on)
+  if (!on) {
     throw_message(QORVEL::front_end::FeatureUsageError("As of release 1, feature newfe must always be enabled."));
+  }
   return true;
 }
 

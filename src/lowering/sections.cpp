@@ -206,8 +206,9 @@ template <class T>
 void SectionLowering<T>::note_constructor(Tree& definition, const Method& method) const {
   const std::size_t position = definition[function_child::name].token.position;
   if (parser.constructor_node) parser.template raise_error<legacy::q_multi_constructor>(position, method.name);
-  if (method.outputs.empty())
+  if (method.outputs.empty()) {
     parser.template raise_error<legacy::q_constructor_must_have_output>(position, method.name);
+  }
   parser.constructor_node = &definition;
   parser.constructor_output_name = method.outputs.front();
   parser.generated_position = definition[function_child::keyword].token.position;

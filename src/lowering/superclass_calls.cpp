@@ -95,8 +95,9 @@ template <class T>
 auto SuperclassCalls<T>::make_superclass_method_call(const Tree& method, const Tree& superclass,
                                                      const Tree& arguments) const -> Tree {
   const Text<T> name = Text<T>(method_call_prefix) + text_of(method) + "#" + text_of(superclass);
-  if (name.str().size() > max_joined_name_length)
+  if (name.str().size() > max_joined_name_length) {
     parser.template raise_error<legacy::q_complicated_parse>(method.token.position);
+  }
   return trees.make_call(name, method.token.position, arguments);
 }
 

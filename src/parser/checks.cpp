@@ -14,8 +14,9 @@ void RuleChecks<T>::check_hex_binary_literal(const Q_token_T<T>& literal) const 
     if (validateHexLiteral(text) == LiteralTooLarge) return parser.template set_pending_error<InvalidHexTruncation>();
     return parser.template set_pending_error<InvalidHexNumber>();
   }
-  if (validateBinaryLiteral(text) == LiteralTooLarge)
+  if (validateBinaryLiteral(text) == LiteralTooLarge) {
     return parser.template set_pending_error<InvalidBinaryTruncation>();
+  }
   parser.template set_pending_error<InvalidBinaryNumber>();
 }
 

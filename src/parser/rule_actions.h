@@ -57,8 +57,8 @@ class RuleActions {
 
   // The error lies at the lookahead.
   template <class Msg>
-  Next fail(const T* detail = nullptr) const {
-    parser.template record_error<Msg>(parser.token.position, detail ? detail : std::basic_string_view<T>());
+  Next fail(std::basic_string_view<T> detail = {}) const {
+    parser.template record_error<Msg>(parser.token.position, detail);
     return stop;
   }
 

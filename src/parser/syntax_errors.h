@@ -23,8 +23,8 @@ class SyntaxErrors {
   void find_missing_end(std::span<const Tree> values) const;
 
   template <class Msg>
-  void install(const T* detail = nullptr) const {
-    parser.template set_pending_error<Msg>(detail ? detail : std::basic_string_view<T>());
+  void install(std::basic_string_view<T> detail = {}) const {
+    parser.template set_pending_error<Msg>(detail);
   }
 
   QPARSER_T<T>& parser;

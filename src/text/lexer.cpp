@@ -213,8 +213,9 @@ template <class T>
 std::u16string LEXER_T<T>::getFileLineColumnSpecifier(unsigned long token_position) const {
   using namespace jn::util;
   const auto place = static_cast<unsigned>(token_position);
-  if (pcode_line_info)
+  if (pcode_line_info) {
     return fileLineColumnSpecifier(hxPrintfIsHot(), filename, std::make_shared<PCodeLineInfo>(), place);
+  }
   // The host counts positions from 1.
   const auto lines = std::make_shared<SourceCodeLineInfo>(text_of(*tokenizer));
   return fileLineColumnSpecifier(hxPrintfIsHot(), filename, lines, place + 1);

@@ -19,8 +19,9 @@ TYPED_TEST(Queries, KeywordsAndExpressions) {
   for (const char* word : {"", "If", "ïf", "arguments"}) EXPECT_EQ(inIsKeyword(text(word).c_str()), 0) << word;
 
   EXPECT_TRUE(qps_is_syntactically_legal_Q(text("a +1;").c_str()));
-  for (const char* wrong : {"", "a+", "a = 1"})
+  for (const char* wrong : {"", "a+", "a = 1"}) {
     EXPECT_FALSE(qps_is_syntactically_legal_Q(text(wrong).c_str())) << wrong;
+  }
   EXPECT_EQ(raised_by([&] { qps_is_syntactically_legal_Q(text("a(1)@B").c_str()); }), "QORVEL:class:InvalidIdBeforeAt");
 }
 

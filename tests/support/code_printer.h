@@ -21,8 +21,9 @@ std::string print_code(const _Q_parse_tree_T<T>& tree) {
   }
   const Q_token_T<T>& token = tree.token;
   if (token.id == Q_ID) return to_utf8(token.text);
-  if (token.id != Q_NUMBER && token.id != Q_STRING && token.id != Q_STRING_LITERAL)
+  if (token.id != Q_NUMBER && token.id != Q_STRING && token.id != Q_STRING_LITERAL) {
     return LEXER_T<T>::tokenStringLiteral(token.id);
+  }
   const std::string text = to_utf8(std::basic_string_view<T>(token.text, token.length));
   return token.id == Q_STRING && !text.starts_with('\'') ? '\'' + text + '\'' : text;
 }

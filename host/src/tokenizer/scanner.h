@@ -34,8 +34,9 @@ class Scanner {
     if (text.is_ellipsis(start)) return ellipsis();
     if (c == ',' || c == ';') return separator({c == ',' ? Comma : Semicolon, start + 1});
     if (state.in_command) return token(text.command_word(start));
-    if (context.in_list() && state.after_operand && state.after_gap && text.starts_element(start))
+    if (context.in_list() && state.after_operand && state.after_gap && text.starts_element(start)) {
       return supply_comma();
+    }
     if (text.skip_letter(start) != start) return word();
     if (text.starts_number(start)) return operand(text.number(start));
     return punctuation(c);

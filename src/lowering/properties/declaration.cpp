@@ -93,8 +93,9 @@ void PropertyDeclaration<T>::check_validator_list(const Tree& list) const {
 
 template <class T>
 void PropertyDeclaration<T>::check_validator_name(const Tree& validator) const {
-  if (!is_function_name(validator))
+  if (!is_function_name(validator)) {
     parser.template raise_error<legacy::q_invalid_validator>(last_token_position(validator));
+  }
 }
 
 // The arguments are the property itself and literals.

@@ -11,8 +11,9 @@ namespace q_parser_ns {
 template <class T>
 auto Validators<T>::gen_validator_block(const char* outer_id) const -> Tree {
   std::vector<Tree> calls;
-  for (const validator_spec<T>& validator : job.record.validators)
+  for (const validator_spec<T>& validator : job.record.validators) {
     calls.push_back(kit.make_expr_stmt(gen_validator_call(validator)));
+  }
   const Tree list = kit.make_stmts_list(calls);
   return calls.empty() ? list : mapped_catch<T>(job, outer_id).gen_try(list);
 }

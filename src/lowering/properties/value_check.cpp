@@ -68,8 +68,9 @@ auto ValueCheck<T>::gen_is_empty_size(const Tree& value) const -> Tree {
 // A class can have its own `reshape`, so the result is tested.
 template <class T>
 auto ValueCheck<T>::gen_from_empty_value() const -> Tree {
-  if (job.is_function_handle())
+  if (job.is_function_handle()) {
     return size_errors.gen_reshape_try(dimensions.gen_empty_of_class(function_handle_class));
+  }
   const Tree reshaped = kit.make_stmts(size_errors.gen_reshape_try(dimensions.gen_reshape(job.in())),
                                        size_errors.gen_size_test(job.out()));
   if (!job.record.has_class()) return reshaped;

@@ -68,8 +68,9 @@ class BodyBuilder {
       bases[i] = std::exchange(next_base, next_base + tables[i].count());
     }
     for (const pfile_string_table& table : tables) body.bytes += table.bytes();
-    for (const auto [storage, index] : tokens)
+    for (const auto [storage, index] : tokens) {
       put_pfile_code(body.bytes, bases[static_cast<std::size_t>(storage)] + index);
+    }
     return body;
   }
 

@@ -2,6 +2,7 @@
 #include "text/pcode/format.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include "support/parsing.h"
 #include "text/pcode/encoder.h"
@@ -72,6 +73,26 @@ TEST(PcodeFormat, ReaderTrustsNothingInABody) {
     reader.next_pfile_token(&token);
     EXPECT_EQ(token.id, Q_EOI);
   }
+}
+
+TEST(PcodeFormat, ASoundHeaderCannotAskForMoreMemoryThanItsBodyCouldFill) {
+  HostBytes image = encode_pfile("x");
+  image.replace(28, 4, 4, '\xFF').replace(16, 4, 4, '\0');
+  std::uint32_t checksum = 0x50434F44;
+  for (std::uint32_t i = 0, weight = 1; i < pfile_header_size; ++i)
+    checksum ^= static_cast<std::uint8_t>(image[i]) * (weight *= 0x01000193);
+  HostBytes stored;
+  put_pfile_word(stored, checksum);
+  image.replace(16, 4, stored);
+
+  const auto peak_kib = [] {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+  };
+  const long before = peak_kib();
+  EXPECT_EQ(raised_by([&] { unseal_pfile(image); }), "QORVEL:corruptPfile_3");
+  EXPECT_LT(peak_kib() - before, 1024 * 1024);
 }
 
 TEST(PcodeFormat, EndAfterEqualsIsAnOperand) {

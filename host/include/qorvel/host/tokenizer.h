@@ -24,8 +24,8 @@ enum class Head : std::uint8_t { None, Open, SwitchSubject };
 
 /// All that the tokenizer remembers between two pieces. Only the tokenizer looks inside.
 struct LexState {
-  std::uint32_t first = 0;       // the text proper is [first, last): no byte-order mark, no final NUL
-  std::uint32_t last = 0;        //
+  std::uint32_t first = 0;       // where the text proper begins, after any byte-order mark
+  std::uint32_t last = 0;        // where it ends, before any final NUL
   std::uint32_t position = 0;    // the end of what has been scanned
   std::uint32_t unreported = 0;  // units of an over-long piece that are still to be handed out
   Mode mode = Mode::Code;
