@@ -1,4 +1,4 @@
-#include <array>
+#include <algorithm>
 #include <boost/multi_index/hashed_index.hpp>
 #include <boost/multi_index/member.hpp>
 #include <boost/multi_index_container.hpp>
@@ -7,6 +7,7 @@
 #include <memory_resource>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "qorvel/host/encodings.h"
 #include "qorvel/parser/unicode_tables.h"
@@ -23,6 +24,11 @@ struct PointerPair {
 // only touches memory that the previous ones did, and few buckets are needed.
 constexpr std::size_t units_per_bucket = 4;
 constexpr float pairs_per_bucket = 2;
+
+// The pool's first block stays from file to file, as the arena's blocks do, and grows to what an ordinary file needs.
+constexpr std::size_t bytes_per_pair = 64;
+constexpr std::size_t least_kept_bytes = 2048;  // holds an empty set, so that starting afresh cannot fail half-way
+constexpr std::size_t most_kept_bytes = 2UL * 1024 * 1024;
 
 struct NeighbourHash {
   template <class Unit>
@@ -44,12 +50,13 @@ using PairSet =
 }  // namespace
 
 struct uchar_bidi_map::Pairs {
-  Pairs() { start_afresh(); }
+  Pairs() { start_afresh(least_kept_bytes); }
 
-  void start_afresh() {
+  void start_afresh(std::size_t wanted_bytes) {
+    std::vector<std::byte> larger(wanted_bytes > kept_block.size() ? wanted_bytes : 0);
     set.reset();
-    pool.release();
-    set.emplace(&pool);
+    if (!larger.empty()) kept_block.swap(larger);
+    set.emplace(&pool.emplace(kept_block.data(), kept_block.size()));
     by_wide().max_load_factor(pairs_per_bucket);
     by_narrow().max_load_factor(pairs_per_bucket);
   }
@@ -57,9 +64,8 @@ struct uchar_bidi_map::Pairs {
   PairSet::nth_index<0>::type& by_wide() { return set->get<0>(); }
   PairSet::nth_index<1>::type& by_narrow() { return set->get<1>(); }
 
-  // Enough for an ordinary file. Only the pages that are used cost anything, and they stay from file to file.
-  std::array<std::byte, 2UL * 1024 * 1024> first_block;
-  std::pmr::monotonic_buffer_resource pool{first_block.data(), first_block.size()};
+  std::vector<std::byte> kept_block;
+  std::optional<std::pmr::monotonic_buffer_resource> pool;
   std::optional<PairSet> set;
 };
 
@@ -71,9 +77,10 @@ bool uchar_bidi_map::insert(const char16_t* wide, const char* narrow) {
   return pairs->set->insert({wide, narrow}).second || pairs->by_wide().count(wide) == 0;
 }
 
-void uchar_bidi_map::reset() { pairs->start_afresh(); }
+void uchar_bidi_map::reset() { pairs->start_afresh(0); }
 
 void uchar_bidi_map::reserve(std::size_t count) {
+  if (pairs->set->empty()) pairs->start_afresh(std::min(count, most_kept_bytes / bytes_per_pair) * bytes_per_pair);
   pairs->by_wide().reserve(count);
   pairs->by_narrow().reserve(count);
 }
