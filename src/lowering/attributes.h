@@ -26,9 +26,9 @@ Attributes<T> read_attributes(const TreeOf<T>& pairs) {
   for (std::size_t i = pairs.size(); i-- > 0;) {
     const TreeOf<T>& pair = pairs[i];
     const bool is_negated = pair[0].is(Q_NOT);
-    const bool has_value = pair.size() == 3;
+    const TreeOf<T>* value = optional_child(pair, 2);
     attributes.push_back({pair[is_negated ? 1 : 0].token.text,
-                          has_value ? source_text(pair[2]) : Text<T>(is_negated ? "false" : "true").str(),
+                          value ? source_text(*value) : Text<T>(is_negated ? "false" : "true").str(),
                           last_token_position(pair)});
   }
   return attributes;

@@ -15,13 +15,10 @@ namespace q_parser_ns {
 // A & B & C is And[And[A, B], C].
 template <class T>
 void ClassDriver<T>::record_superclass_list(const Tree& superclasses) const {
-  std::vector<Tree> names;
   const Tree* rest = &superclasses;
-  for (; rest->is(And); rest = &(*rest)[0]) names.push_back((*rest)[1]);
-  names.push_back(*rest);
-  parser.superclass_flags.assign(names.size(), true);
-  parser.superclass_tokens = parser.trees.make_node(IdSeq, names).children;
-  parser.superclass_count = names.size();
+  for (; rest->is(And); rest = &(*rest)[0]) parser.superclass_tokens.push_back((*rest)[1]);
+  parser.superclass_tokens.push_back(*rest);
+  parser.superclass_flags.assign(parser.superclass_tokens.size(), true);
 }
 
 // The head is [classdef, attributes, Name] or [classdef, attributes, Lt[Name, superclasses]].
@@ -74,7 +71,7 @@ void ClassDriver<T>::open_class() const {
 template <class T>
 void ClassDriver<T>::register_superclasses() const {
   const SuperclassIndex<T> index(parser);
-  for (std::size_t i = parser.superclass_count; i-- > 0;) {
+  for (std::size_t i = parser.superclass_count(); i-- > 0;) {
     const Q_token_T<T>& name = parser.superclass_tokens[i].token;
     const bool accepted = host.call(name.position, [&](auto& system, auto cls) {
       return system.addSuperclass(cls, host.narrow(name.text).c_str());

@@ -31,7 +31,7 @@ void ConstructorLowering<T>::lower_with_instance() {
   insert_constructor_done();
   const Tree instance = construction.make_instance_assign(parser.generated_position, object_placeholder);
   body = kit.make_stmts(instance, body, construction.make_constructor_done_stmt());
-  if (parser.superclass_count > 0) {
+  if (parser.superclass_count() > 0) {
     slot = &body[1];
     thread_explicit_calls(1);
     add_implicit_calls();

@@ -20,7 +20,7 @@ class ConstructorLowering {
         kit(owner.trees),
         construction(owner),
         body((*owner.constructor_node)[function_child::body]),
-        called(owner.superclass_count) {}
+        called(owner.superclass_count()) {}
 
   void lower_constructor();
 

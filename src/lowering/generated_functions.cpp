@@ -17,11 +17,10 @@ constexpr std::string_view dummy_name = "dummy____";
 template <class T>
 auto GeneratedFunctions<T>::make_default_constructor(const Text<T>& name) const -> std::pair<Tree, bool> {
   parser.constructor_output_name = kit.intern(object_name);
-  parser.generated_position = parser.class_name_position;
   if (!construction.takes_object_as_input()) return {make_constructor(name, {}, default_body_with_instance()), false};
 
   // The flags run from the last superclass of the head to the first.
-  const std::span accepted(parser.superclass_flags.data(), parser.superclass_count);
+  const auto& accepted = parser.superclass_flags;
   const auto last = static_cast<std::size_t>(std::ranges::find(accepted, 1) - accepted.begin());
   const bool has_varargin = inherits_superclass_constructor();
   std::vector<Tree> inputs{kit.make_name_leaf(last < accepted.size() ? object_placeholder : object_name)};
@@ -32,16 +31,16 @@ auto GeneratedFunctions<T>::make_default_constructor(const Text<T>& name) const 
 // Whether the inputs are passed on to the superclass that is listed first.
 template <class T>
 bool GeneratedFunctions<T>::inherits_superclass_constructor() const {
-  return parser.is_on(Option::QcosInheritedConstructors) && parser.superclass_count > 0 &&
+  return parser.is_on(Option::QcosInheritedConstructors) && parser.superclass_count() > 0 &&
          parser.superclass_flags.back();
 }
 
 // This scheme constructs every superclass, accepted or not.
 template <class T>
 auto GeneratedFunctions<T>::default_body_with_instance() const -> Tree {
-  const std::size_t position = parser.generated_position;
+  const std::size_t position = parser.class_name_position;
   std::vector<Tree> body{construction.make_instance_assign(position, object_name)};
-  for (std::size_t i = parser.superclass_count; i-- > 0;) {
+  for (std::size_t i = parser.superclass_count(); i-- > 0;) {
     body.push_back(
         construction.make_implicit_superclass_construct(object_name, false, position, parser.superclass_tokens[i]));
   }
@@ -51,8 +50,8 @@ auto GeneratedFunctions<T>::default_body_with_instance() const -> Tree {
 // `last` is the entry of the accepted superclass that is listed last, or `superclass_count` if none is accepted.
 template <class T>
 auto GeneratedFunctions<T>::default_body_with_input_object(std::size_t last, bool has_varargin) const -> Tree {
-  const std::size_t count = parser.superclass_count;
-  const std::size_t position = parser.generated_position;
+  const std::size_t count = parser.superclass_count();
+  const std::size_t position = parser.class_name_position;
   if (last == count) return kit.make_stmts(Q_EOL, construction.make_constructor_done_call(object_name, position));
 
   const auto construct = [&](std::size_t i) {

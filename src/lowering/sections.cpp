@@ -30,11 +30,6 @@ class OptionalSource {
   TextBuffer<T> buffer;
 };
 
-template <class T>
-const TreeOf<T>* optional_child(const TreeOf<T>& node, std::size_t index) {
-  return index < node.size() ? &node[index] : nullptr;
-}
-
 }  // namespace
 
 // A section is [keyword, attributes, members, end].

@@ -39,7 +39,7 @@ void SuperclassCalls<T>::lower_superclass_construct_calls(Tree& body) const {
   walk_tree(body, [&](Tree& value) {
     if (!value.is(At)) return Walk::Descend;
     if (value[0].is(Q_AT)) return Walk::Skip;  // the function handle @name
-    const Tree* arguments = value.size() > 2 ? &value[2] : nullptr;
+    const Tree* arguments = optional_child(value, 2);
     value = in_constructor ? lower_call_in_constructor(value[0], value[1], arguments)
                            : lower_call_in_method(value[0], value[1], arguments);
     return Walk::Skip;

@@ -11,7 +11,7 @@ namespace q_parser_ns {
 template <class T>
 class SuperclassIndex {
  public:
-  explicit SuperclassIndex(const QPARSER_T<T>& parser) : count(parser.superclass_count) {
+  explicit SuperclassIndex(const QPARSER_T<T>& parser) : count(parser.superclass_count()) {
     for (std::size_t i = 0; i < count; ++i) indexes.emplace(text_of(parser.superclass_tokens[i]), i);
   }
 

@@ -230,7 +230,7 @@ MethodSection
 MethList
   : %empty                                { $$ = before_method(node(MethList)); }
   | MethList Sep                          { $$ = before_method($1); }
-  | MethList ClosedFunction               { $$ = before_method(node(MethList, $1, $2)); parser.method_name = nullptr; }
+  | MethList ClosedFunction               { $$ = before_method(node(MethList, $1, $2)); }
   | MethList FormalOutputs Empt FormalInputs Sep { $$ = before_method(node(MethList, $1, method_signature($2, $4))); }
   ;
 EventSection
@@ -286,8 +286,8 @@ OptDefaultVal
 Seps : Sep | Seps Sep ;
 Sep  : COMMA | SEMI | EOL ;
 Id_or_end
-  : ID                                    { $$ = function_name($1); }
-  | EEND                                  { $$ = function_name(with_id($1, Q_ID)); }
+  : ID
+  | EEND                                  { $$ = with_id($1, Q_ID); }
   | ID DOT FunctionName { if (!parser.in_class) return fail<q_no_dots>(); $$ = dotted_function_name($1, $2, $3); }
   ;
 Stmt         : Sep | NonEmptyStmt ;

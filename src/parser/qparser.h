@@ -116,13 +116,13 @@ class QPARSER_T final : public PARSER_T<T> {
   using PARSER_T<T>::in_class;           // whether a function's name may have dots
   const T* class_name_text = nullptr;    // set inside `classdef ... end`, and again while the class is lowered
   const T* parsed_class_name = nullptr;  // set between the two
-  const T* method_name = nullptr;
+  const T* method_name = nullptr;        // of the method being lowered
   std::size_t class_name_position = 0;
   String class_full_name;
 
-  const Tree* superclass_tokens = nullptr;     // from the last one listed to the first
+  std::vector<Tree> superclass_tokens;         // from the last one listed to the first
   std::vector<std::uint8_t> superclass_flags;  // for each of them, whether the class system accepted it
-  std::size_t superclass_count = 0;
+  std::size_t superclass_count() const { return superclass_tokens.size(); }
 
   Tree* constructor_node = nullptr;
   const T* constructor_output_name = nullptr;

@@ -75,11 +75,6 @@ class RuleActions {
     return node(OpenFcnDef, keyword, outputs, name, inputs, separator, body);
   }
 
-  Tree function_name(const Tree& name) const {
-    if (parser.class_name_text) parser.method_name = name.token.text;
-    return name;
-  }
-
   // get.Size, placed at its first component.
   Tree dotted_function_name(const Tree& first, const Tree& dot, const Tree& rest) const {
     Tree name = join(node(Dot, first, dot, rest));
@@ -91,8 +86,8 @@ class RuleActions {
 
   void begin_class(const Tree& name, const Tree* superclasses) const {
     parser.class_name_text = name.token.text;
-    parser.superclass_tokens = nullptr;
-    parser.superclass_count = 0;
+    parser.superclass_tokens.clear();
+    parser.superclass_flags.clear();
     if (superclasses) lowering.record_superclass_list(*superclasses);
   }
 

@@ -7,6 +7,7 @@
 #include <memory_resource>
 #include <optional>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 #include "qorvel/host/encodings.h"
@@ -50,21 +51,25 @@ using PairSet =
 }  // namespace
 
 struct uchar_bidi_map::Pairs {
-  Pairs() { start_afresh(least_kept_bytes); }
+  Pairs() { start_afresh(); }
 
-  void start_afresh(std::size_t wanted_bytes) {
-    std::vector<std::byte> larger(wanted_bytes > kept_block.size() ? wanted_bytes : 0);
+  void start_afresh() {
     set.reset();
-    if (!larger.empty()) kept_block.swap(larger);
     set.emplace(&pool.emplace(kept_block.data(), kept_block.size()));
     by_wide().max_load_factor(pairs_per_bucket);
     by_narrow().max_load_factor(pairs_per_bucket);
   }
 
+  // Drops the pairs. The old block must outlive the set that lies in it.
+  void enlarge_kept_block(std::size_t bytes) {
+    const auto old_block = std::exchange(kept_block, std::vector<std::byte>(bytes));
+    start_afresh();
+  }
+
   PairSet::nth_index<0>::type& by_wide() { return set->get<0>(); }
   PairSet::nth_index<1>::type& by_narrow() { return set->get<1>(); }
 
-  std::vector<std::byte> kept_block;
+  std::vector<std::byte> kept_block = std::vector<std::byte>(least_kept_bytes);
   std::optional<std::pmr::monotonic_buffer_resource> pool;
   std::optional<PairSet> set;
 };
@@ -77,10 +82,11 @@ bool uchar_bidi_map::insert(const char16_t* wide, const char* narrow) {
   return pairs->set->insert({wide, narrow}).second || pairs->by_wide().count(wide) == 0;
 }
 
-void uchar_bidi_map::reset() { pairs->start_afresh(0); }
+void uchar_bidi_map::reset() { pairs->start_afresh(); }
 
 void uchar_bidi_map::reserve(std::size_t count) {
-  if (pairs->set->empty()) pairs->start_afresh(std::min(count, most_kept_bytes / bytes_per_pair) * bytes_per_pair);
+  const std::size_t bytes = std::min(count, most_kept_bytes / bytes_per_pair) * bytes_per_pair;
+  if (bytes > pairs->kept_block.size() && pairs->set->empty()) pairs->enlarge_kept_block(bytes);
   pairs->by_wide().reserve(count);
   pairs->by_narrow().reserve(count);
 }

@@ -80,6 +80,12 @@ bool is_temp_name(const TreeOf<T>& value) {
   return value.is(Q_ID) && begins_with(text_of(value), temp_name_prefix);
 }
 
+// Null if the node has too few children.
+template <class T>
+const TreeOf<T>* optional_child(const TreeOf<T>& node, std::size_t index) {
+  return index < node.size() ? &node[index] : nullptr;
+}
+
 // The position of the rightmost leaf; 0 if the way down ends in a node without children.
 template <class T>
 std::size_t last_token_position(const TreeOf<T>& value) {
