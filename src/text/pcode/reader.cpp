@@ -1,5 +1,6 @@
 #include "text/pcode/reader.h"
 
+#include <algorithm>
 #include <boost/numeric/conversion/cast.hpp>
 #include <numeric>
 
@@ -39,8 +40,12 @@ Kind kind_of_string(Storage table, std::string_view text) {
   return Kind::Name;
 }
 
-// The writer keeps the bytes of a source that is not in a Unicode encoding.
+// The writer keeps the bytes of a source that is not in a Unicode encoding. Such a source may mix encodings, as
+// when a Latin-1 word of a command follows UTF-8 strings, so each table is named by its own bytes.
 HostBytes in_utf8(std::string_view bytes) {
+  if (std::ranges::none_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; })) {
+    return HostBytes(bytes);
+  }
   const std::string charset =
       kv::i18n::detect_charset(bytes.data(), bytes.size(), services::io::QLStream::QLOut(), u"<unknown>");
   if (charset == "UTF-8") return HostBytes(bytes);
@@ -67,22 +72,23 @@ void pfile_reader::decode_pfile_body(const pfile_body& body) {
 void pfile_reader::read_string_tables(ByteReader& in) {
   std::array<std::uint32_t, pfile_table_count> counts{};
   for (std::uint32_t& count : counts) count = in.word();
-  const std::uint64_t total = std::accumulate(counts.begin(), counts.end(), std::uint64_t{0});
 
-  const std::string_view from_first_string = in.rest();
-  for (std::uint64_t i = 0; i < total; ++i) in.string();
-  string_bytes = in_utf8(from_first_string.substr(0, from_first_string.size() - in.rest().size()));
-
-  ByteReader converted(string_bytes);
-  strings.clear();
-  strings.reserve(total);
   for (std::size_t table = 0; table < counts.size(); ++table) {
+    const std::string_view from_first_string = in.rest();
+    for (std::uint32_t i = 0; i < counts[table]; ++i) in.string();
+    table_texts[table] = in_utf8(from_first_string.substr(0, from_first_string.size() - in.rest().size()));
+  }
+
+  strings.clear();
+  strings.reserve(std::accumulate(counts.begin(), counts.end(), std::size_t{0}));
+  for (std::size_t table = 0; table < counts.size(); ++table) {
+    ByteReader converted(table_texts[table]);
     for (std::uint32_t i = 0; i < counts[table]; ++i) {
       const std::string_view text = converted.string();
       strings.push_back({text, kind_of_string(static_cast<Storage>(table), text)});
     }
+    if (!converted.rest().empty()) qxErrMsgId(legacy::corruptPfile_3());
   }
-  if (!converted.rest().empty()) qxErrMsgId(legacy::corruptPfile_3());
 }
 
 std::vector<std::uint32_t> pfile_reader::read_codes(ByteReader& in, std::uint32_t count) const {

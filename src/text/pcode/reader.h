@@ -1,12 +1,14 @@
 // Reading P-code as a stream of tokens.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "qorvel/host/piece.h"
 #include "qorvel/parser/token.h"
+#include "text/pcode/format.h"
 #include "text/pcode/host_bytes.h"
 
 namespace q_parser_ns {
@@ -35,8 +37,8 @@ class pfile_reader {
   std::uint32_t pfile_advance();
   PooledString pfile_token_text(std::uint32_t code) const;
 
-  HostBytes string_bytes;
-  std::vector<PooledString> strings;  // of all tables, in the order of their codes
+  std::array<HostBytes, pfile_table_count> table_texts;  // in UTF-8
+  std::vector<PooledString> strings;                     // of all tables, in the order of their codes
   std::vector<std::uint32_t> codes;
   std::size_t cursor = 0;
   std::uint32_t line = 1;

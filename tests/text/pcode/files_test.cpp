@@ -48,9 +48,12 @@ TEST_F(Pcode, TokensAndErrorsCarrySourceLines) {
 
 TEST_F(Pcode, OtherEncodingsGiveTheTreeOfUtf8) {
   const std::string tree = parser.outcome("x = 'é'; disp ü\n!é");
-  for (const std::string& source : {"x = '\xE9'; disp \xFC\n!\xE9"s, "\xEF\xBB\xBFx = 'é'; disp ü\n!é"s,
-                                    "\xFF\xFEx\0=\0'\0\xE9\0'\0;\0d\0i\0s\0p\0 \0\xFC\0\n\0!\0\xE9\0"s}) {
-    EXPECT_EQ(outcome_of_image(folder.pcode_of(source)), tree);
+  for (const std::string& source :
+       {"x = 'é'; disp ü\n!é"s, "x = '\xE9'; disp \xFC\n!\xE9"s, "\xEF\xBB\xBFx = 'é'; disp ü\n!é"s,
+        "\xFF\xFEx\0=\0'\0\xE9\0'\0;\0d\0i\0s\0p\0 \0\xFC\0\n\0!\0\xE9\0"s,
+        // The writer keeps the bytes of a mixed source; the reader reads each table alone.
+        "x = 'é'; disp \xFC\n!é"s, "x = '\xE9'; disp ü\n!é"s}) {
+    EXPECT_EQ(outcome_of_image(folder.pcode_of(source)), tree) << source;
   }
 }
 
