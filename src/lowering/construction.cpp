@@ -21,8 +21,7 @@ auto Construction<T>::make_implicit_superclass_construct(const Text<T>& object, 
                                                          std::size_t position, const Tree& superclass) const -> Tree {
   const Tree placed_object = kit.make_name_leaf(object, position);
   if (!takes_object_as_input()) {
-    const Tree call =
-        kit.make_call_by_name("_qcos_superclass_implicit_construct", placed_object, with_id(superclass, Q_STRING));
+    const Tree call = kit.make_call_by_name(implicit_construct_function, placed_object, with_id(superclass, Q_STRING));
     return kit.on_own_line(kit.make_assign_stmt(placed_object, call));
   }
   Tree arguments = placed_object;

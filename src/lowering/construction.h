@@ -20,6 +20,7 @@ namespace q_parser_ns {
 inline constexpr std::string_view object_placeholder = "%O";
 inline constexpr std::string_view constructor_call_prefix = "#";
 inline constexpr std::string_view explicit_construct_function = "_qcos_superclass_construct";
+inline constexpr std::string_view implicit_construct_function = "_qcos_superclass_implicit_construct";
 inline constexpr std::string_view all_inputs_name = "varargin";
 
 template <class T>

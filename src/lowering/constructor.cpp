@@ -153,7 +153,9 @@ auto ConstructorLowering<T>::find_superclass_construct_call(const Tree& statemen
   if (construction.takes_object_as_input()) {
     if (!begins_with(text_of(*name), constructor_call_prefix)) return nullptr;
   } else {
-    if (!is_name(*name, explicit_construct_function) || arguments.empty() || arguments[0].is_node()) return nullptr;
+    // Only lowered code calls the implicit one, but P-code can hold either name.
+    const bool constructs = is_name(*name, explicit_construct_function) || is_name(*name, implicit_construct_function);
+    if (!constructs || arguments.empty() || arguments[0].is_node()) return nullptr;
     name = &arguments[0];
     arguments = arguments.subspan(1);
   }

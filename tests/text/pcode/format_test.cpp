@@ -1,9 +1,10 @@
 // The bytes of P-code, and bodies that no writer would make.
 #include "text/pcode/format.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "support/code_printer.h"
 #include "support/parsing.h"
 #include "text/pcode/encoder.h"
 #include "text/pcode/envelope.h"
@@ -14,6 +15,7 @@ namespace {
 
 using namespace std::string_literals;
 using test::raised_by;
+using testing::HasSubstr;
 
 // The seven counts, and then `rest`.
 HostBytes body(std::array<std::uint32_t, pfile_table_count> counts, std::string_view rest) {
@@ -102,6 +104,24 @@ TEST(PcodeFormat, EndAfterEqualsIsAnOperand) {
   for (const Q_token_kind id : {Q_EQ, Q_EEND, Q_END, Q_EOI, Q_EOI}) {
     reader.next_pfile_token(&token);
     EXPECT_EQ(token.id, id);
+  }
+}
+
+// Source text cannot spell the construction functions, whose names begin with "_", but P-code can.
+TEST(PcodeFormat, ConstructorsMayCallEitherConstructionFunction) {
+  for (const std::string function : {"_qcos_superclass_construct", "_qcos_superclass_implicit_construct"}) {
+    std::string spelt = function;
+    spelt.front() = 'X';
+    pfile_body made =
+        unseal_pfile(encode_pfile("classdef C < A & B, methods, function o = C, o = " + spelt + "(o, A); end end end"));
+    made.bytes.replace(made.bytes.find(spelt), spelt.size(), function);
+    test::Parser<char> parser;
+    const auto* tree = parser.parse(seal_pfile(made, 0), GOAL_FILE, "/w/C.p");
+    ASSERT_NE(tree, nullptr);
+    const std::string code = test::print_code(*tree);
+    EXPECT_THAT(code,
+                HasSubstr("%O = _qcos_superclass_implicit_construct ( %O, 'B' ) ; \n o = " + function + " ( %O, A )"));
+    EXPECT_THAT(code, testing::Not(HasSubstr("'A'")));  // A is constructed once
   }
 }
 
