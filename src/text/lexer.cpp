@@ -123,21 +123,25 @@ void LEXER_T<T>::insert_tok_id() {
 
 // Tokens
 
+// The caller's record changes only when a token is handed out: a name step that throws leaves it as it was.
 template <class T>
 std::size_t LEXER_T<T>::next_token(Q_token_T<T>* token) {
-  for (;; position += token->length) {
-    read_piece(token);
-    const std::size_t length = token->length;
-    switch (token_handling[token->id]) {
+  Q_token_T<T> piece;
+  for (;; position += piece.length) {
+    read_piece(&piece);
+    const std::size_t length = piece.length;
+    switch (token_handling[piece.id]) {
       case Handling::Silent: continue;
-      case Handling::Continuation: token->length += read_rest_of_continuation(); [[fallthrough]];
-      case Handling::Reported: report_comment(*token); continue;
-      case Handling::Interned: uniquify(token); break;
-      case Handling::EndOfInput: check_end_of_input(token); break;
+      case Handling::Continuation: piece.length += read_rest_of_continuation(); [[fallthrough]];
+      case Handling::Reported: report_comment(piece); continue;
+      case Handling::Interned: uniquify(&piece); break;
+      case Handling::EndOfInput: check_end_of_input(&piece); break;
       case Handling::Returned: break;
     }
-    position += length;
-    return token->position;
+    *token = piece;
+    // From where the token was said to start, which for an unclosed block comment is not where the lexer stood.
+    position = piece.position + length;
+    return piece.position;
   }
 }
 

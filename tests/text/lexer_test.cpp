@@ -67,7 +67,7 @@ TYPED_TEST(Lexer, TokenizesWithCommentsInPlace) {
             "Q_LRB@18+1 Q_EEND@19+3 Q_RRB@22+1 Q_COMMA@24+0 Q_END@24+3 Q_EOI@27+0");
   EXPECT_EQ(
       lexer.describe("%%\n%{\na\0"s),
-      "Q_CODEPAD_COMMENT@0+2 Q_EOL@2+1 Q_BLOCK_COMMENT@3+3 Q_BLOCK_COMMENT@6+1 Q_INCOMPLETE_COMMENT@7+0 Q_EOI@8+0");
+      "Q_CODEPAD_COMMENT@0+2 Q_EOL@2+1 Q_BLOCK_COMMENT@3+3 Q_BLOCK_COMMENT@6+1 Q_INCOMPLETE_COMMENT@7+0 Q_EOI@7+0");
   EXPECT_EQ(lexer.describe('%' + std::string(69999, 'a')), "Q_COMMENT@0+70000 Q_EOI@70000+0");
 }
 
@@ -94,6 +94,22 @@ TYPED_TEST(Lexer, TokenizeCleansUpWhenTheHostThrows) {
   OpenLexer<TypeParam> lexer(&memory, hxGetWarningContext(), nullptr);
   EXPECT_THROW(lexer.tokens_of(std::string(64, 'n')), std::runtime_error);
   lexer.read_all("% must not reach the collector, which is gone");
+}
+
+TYPED_TEST(Lexer, KeepsTheCallersRecordWhenTheNameWarningThrows) {
+  hxGetWarningContext()->manager->handler = [](auto&&...) { throw std::runtime_error("warnings are errors"); };
+  OpenLexer<TypeParam> lexer;
+  const auto text = from_utf8<TypeParam>("a %note\n" + std::string(64, 'n'));
+  lexer.set_buffer(text.data(), text.size(), u"f.q", GOAL_STMT);
+  Q_token_T<TypeParam> token{};
+  lexer.next_token(&token);
+  lexer.next_token(&token);
+  const Q_token_T<TypeParam> end_of_line = token;
+  EXPECT_THROW(lexer.next_token(&token), std::runtime_error);
+  EXPECT_EQ(token.text, end_of_line.text);
+  EXPECT_EQ(token.position, end_of_line.position);
+  EXPECT_EQ(token.length, end_of_line.length);
+  EXPECT_EQ(token.id, Q_EOL);
 }
 
 TYPED_TEST(Lexer, CallsTheCommentCallbackOnlyWhileItIsEnabled) {
