@@ -156,9 +156,11 @@ void QPARSER_T<T>::set_incomplete_at_end() {
 
 template <class T>
 void QPARSER_T<T>::raise_pending_error() {
-  if (pending_error) pending_error->raise(this->getFileLineColumnSpecifier(error_pos), narrowed(error_text, to_narrow));
+  if (pending_error && error_text) {
+    pending_error->raise(this->getFileLineColumnSpecifier(error_pos), narrowed(*error_text, to_narrow));
+  }
   std::ostringstream defect;
-  defect << "no error to raise, a = " << static_cast<const void*>(error_text.data())
+  defect << "no error to raise, a = " << static_cast<const void*>(error_text ? error_text->c_str() : nullptr)
          << ", b = " << static_cast<const void*>(pending_error.get());
   qxErrMsgId(QORVEL::lang::InternalError(filename, defect.str()));
 }
@@ -166,8 +168,8 @@ void QPARSER_T<T>::raise_pending_error() {
 template <class T>
 void QPARSER_T<T>::report_error(MessageSink* sink, char* message_id) {
   if (!pending_error) return;
-  const auto [text, identifier] =
-      pending_error->describe(this->getFileLineColumnSpecifier(error_pos), narrowed(error_text, to_narrow));
+  const auto [text, identifier] = pending_error->describe(this->getFileLineColumnSpecifier(error_pos),
+                                                          narrowed(error_text.value_or(String()), to_narrow));
   if (sink) write_message(*sink, text);
   if (message_id) write_identifier(message_id, identifier);
 }

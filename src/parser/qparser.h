@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,13 +83,11 @@ class QPARSER_T final : public PARSER_T<T> {
     return pending_error && ((pending_error->message_type() == typeid(Msg)) || ...);
   }
 
-  void clear_pending_error() {
-    pending_error.reset();
-    error_text.clear();
-  }
+  // The text and the position stay: a parse that starts forgets only which message was pending.
+  void clear_pending_error() { pending_error.reset(); }
 
   std::unique_ptr<deferred_parse_error> pending_error;
-  String error_text;
+  std::optional<String> error_text;  // empty for an error without detail; absent while none is recorded
   std::size_t error_pos = 0;
 
   // The parse loop

@@ -93,6 +93,23 @@ TYPED_TEST(ParserObject, AnErrorStaysPendingUntilTheNextParse) {
   EXPECT_EQ(raised_by([&] { parser->raise_pending_error(); }), "QORVEL:lang:InternalError");
 }
 
+// The text of the internal error that raise_pending_error gives when it has nothing to raise.
+template <class T>
+std::string internal_error_of(Parser<T>& parser) {
+  try {
+    parser->raise_pending_error();
+  } catch (const IUserException& error) {
+    EXPECT_EQ(error.GetID(), "QORVEL:lang:InternalError");
+    return to_utf8(error.GetUnicodeMessageTxt());
+  }
+  return "";
+}
+
+TYPED_TEST(ParserObject, RaisesAnInternalErrorWithoutATextOrAMessage) {
+  Parser<TypeParam> parser;
+  EXPECT_THAT(internal_error_of(parser), testing::EndsWith("a = 0, b = 0"));
+}
+
 TYPED_TEST(ParserObject, ReportsEachLimitWhereItIsPassed) {
   const std::string long_name = repeated("a.", 512);
   const std::string method = "classdef C, methods,\nfunction ";
