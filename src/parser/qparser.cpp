@@ -91,9 +91,14 @@ void QPARSER_T<T>::forget_class() {
   class_name_text = parsed_class_name = method_name = nullptr;
 }
 
+// Nothing of an earlier error shows afterwards, not even its position.
 template <class T>
 auto QPARSER_T<T>::parse_or_raise(ParserGoal goal) -> Tree* {
+  error_pos = token.position;
+  error_text.reset();
+  clear_pending_error();
   if (Tree* tree = parse(goal)) return tree;
+  if (!pending_error) set_incomplete_at_end();
   raise_pending_error();
 }
 

@@ -110,6 +110,18 @@ TYPED_TEST(ParserObject, RaisesAnInternalErrorWithoutATextOrAMessage) {
   EXPECT_THAT(internal_error_of(parser), testing::EndsWith("a = 0, b = 0"));
 }
 
+TYPED_TEST(ParserObject, ParseOrRaiseStartsFromAClearErrorState) {
+  Parser<TypeParam> parser;
+  // The error lies before the token that the parse stopped at.
+  EXPECT_EQ(parser.outcome("x(1)@B"), "raised class:InvalidIdBeforeAt at 1:4");
+  EXPECT_EQ(parser->error_position(), 3U);
+  const auto text = from_utf8<TypeParam>("y");
+  parser->set_buffer(text.data(), text.size(), u"/w/C.q", GOAL_FILE);
+  ASSERT_NE(parser->parse_or_raise(GOAL_FILE), nullptr);
+  EXPECT_EQ(parser->error_position(), 6U);
+  EXPECT_THAT(internal_error_of(parser), testing::EndsWith("a = 0, b = 0"));
+}
+
 TYPED_TEST(ParserObject, ReportsEachLimitWhereItIsPassed) {
   const std::string long_name = repeated("a.", 512);
   const std::string method = "classdef C, methods,\nfunction ";
