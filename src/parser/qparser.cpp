@@ -117,6 +117,7 @@ int QPARSER_T<T>::is_block_complete(bool* incomplete, std::size_t* error_offset,
   *incomplete =
       is_pending<legacy::q_incomplete_statement, legacy::q_missing_end, legacy::q_unterminated_block_comment>();
   if (error_offset) *error_offset = error_pos;
+  if (!pending_error) return 0;
   report_error(sink, message_id);
   return PARSER_T<T>::block_has_error;
 }
