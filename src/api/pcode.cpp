@@ -32,6 +32,6 @@ void qps_makepfile(int nlhs, qxArray_tag**, int nrhs, qxArray_tag** prhs) {
   announce_new_file(pcode_path);
 }
 
-bool isValidNewPfileVersion(const char* header) {
+bool isValidNewPfileVersion(char* header) {
   return q_parser_ns::has_known_new_version({header, q_parser_ns::pfile_header_size});
 }

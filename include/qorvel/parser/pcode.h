@@ -11,5 +11,5 @@ struct qxArray_tag;
 QORVEL_PARSER_API void qps_makepfile(int nlhs, qxArray_tag** plhs, int nrhs, qxArray_tag** prhs);
 
 /// Whether the second version in the 32-byte header of a P-code file lies between "v00.00" and "v01.00". Raises
-/// "QORVEL:badPfileVersion" if either version is malformed.
-QORVEL_PARSER_API bool isValidNewPfileVersion(const char* header);
+/// "QORVEL:badPfileVersion" if either version is malformed. The header is only read.
+QORVEL_PARSER_API bool isValidNewPfileVersion(char* header);

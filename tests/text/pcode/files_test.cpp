@@ -8,6 +8,9 @@
 #include "support/parsing.h"
 #include "support/scratch_folder.h"
 
+// As a host declares it, without the library's header.
+bool isValidNewPfileVersion(char* header);  // NOLINT(readability-redundant-declaration)
+
 namespace test {
 namespace {
 
