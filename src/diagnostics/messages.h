@@ -1,5 +1,6 @@
-// One class for each message, and the ways in which a message leaves the library: `qxErrMsgId`, with or without an
-// identifier of its own, `qxWarningMsgId`, and `throw_message`.
+// One class for each message, except two keys of the class catalogue, which are plain messages; and the ways in which
+// a message leaves the library: `qxErrMsgId`, with or without an identifier of its own, `qxWarningMsgId`, and
+// `throw_message`.
 #pragma once
 
 #include <concepts>
@@ -24,6 +25,10 @@
 #define QORVEL_CLASS_MESSAGE(key)                             \
   namespace component_QORVEL::catalog_class {                 \
   QORVEL_MESSAGE_CLASS(key_##key, "QORVEL:class", #key, bare) \
+  }
+#define QORVEL_CLASS_KEY(key)                                                                               \
+  namespace component_QORVEL::catalog_class {                                                               \
+  inline resource_core::BaseMsgID key_##key() { return resource_core::BaseMsgID("QORVEL:class", #key, 0); } \
   }
 // NOLINTEND(bugprone-macro-parentheses)
 #include "diagnostics/messages.def"

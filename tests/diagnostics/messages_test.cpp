@@ -20,10 +20,8 @@ Msg with_sample_arguments(const message_shape::with<Arguments...>*) {
 }
 
 // Returns its identifier.
-template <class Msg>
-std::string check_message(const std::string& identifier) {
+std::string check_built_message(const resource_core::BaseMsgID& message, const std::string& identifier) {
   SCOPED_TRACE(identifier);
-  const Msg message = with_sample_arguments<Msg>(static_cast<const Msg*>(nullptr));
   EXPECT_EQ(message_identifier(message), identifier);
   EXPECT_EQ(raised_by([&] { qxErrMsgId(message); }), identifier);
 
@@ -35,6 +33,11 @@ std::string check_message(const std::string& identifier) {
   return identifier;
 }
 
+template <class Msg>
+std::string check_message(const std::string& identifier) {
+  return check_built_message(with_sample_arguments<Msg>(static_cast<const Msg*>(nullptr)), identifier);
+}
+
 std::string prefix_of(const std::string& catalogue) {
   return catalogue == "legacy_two_part" ? "QORVEL:" : "QORVEL:" + catalogue + ':';
 }
@@ -43,9 +46,20 @@ TEST(Messages, EachCanBeBuiltDescribedAndRaised) {
   const std::set<std::string> identifiers{
 #define QORVEL_MESSAGE(catalogue, key, shape) check_message<QORVEL::catalogue::key>(prefix_of(#catalogue) + #key),
 #define QORVEL_CLASS_MESSAGE(key) check_message<component_QORVEL::catalog_class::key_##key>("QORVEL:class:" #key),
+#define QORVEL_CLASS_KEY(key) check_built_message(component_QORVEL::catalog_class::key_##key(), "QORVEL:class:" #key),
 #include "diagnostics/messages.def"
   };
   EXPECT_EQ(identifiers.size(), 72U);
+}
+
+TEST(Messages, TwoKeysOfTheClassCatalogueHaveNoClassOfTheirOwn) {
+  namespace keys = component_QORVEL::catalog_class;
+  const auto is_plain = [](const auto& message) {
+    return typeid(message) == typeid(resource_core::BaseMsgID) && message.args.empty();
+  };
+  EXPECT_TRUE(is_plain(keys::key_InvalidClassName()));
+  EXPECT_TRUE(is_plain(keys::key_InvalidIdBeforeAt()));
+  EXPECT_FALSE(is_plain(keys::key_InvalidSuperclassName()));
 }
 
 TEST(Messages, OnlyTheExactLegacyComponentIsFolded) {
