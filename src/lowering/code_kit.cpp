@@ -37,12 +37,12 @@ auto CodeKit<T>::make_cell_array(Trees elements) const -> Tree {
 
 template <class T>
 auto CodeKit<T>::gen_meta_class(const Text<T>& class_name) const -> Tree {
-  return make_call_by_name(meta_class_function, make_string_leaf(class_name));
+  return make_call_by_name(meta_class_function, make_string_literal(class_name));
 }
 
 template <class T>
 auto CodeKit<T>::gen_isa(const Tree& value, const Text<T>& class_name) const -> Tree {
-  return make_call_by_name("isa", value, make_string_leaf(class_name));
+  return make_call_by_name("isa", value, make_string_literal(class_name));
 }
 
 template <class T>
@@ -81,11 +81,20 @@ auto CodeKit<T>::make_case(const Tree& label, const Tree& body) const -> Tree {
 }
 
 template <class T>
-auto CodeKit<T>::make_switch_on_identifier(const Tree& subject, Trees cases, const Tree& otherwise_body) const -> Tree {
+auto CodeKit<T>::make_case_list(Trees labels, Trees bodies) const -> Tree {
+  std::vector<Tree> cases;
+  cases.reserve(labels.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) cases.push_back(make_case(labels[i], bodies[i]));
+  return make_node(Cases, cases);
+}
+
+template <class T>
+auto CodeKit<T>::make_switch_on_identifier(const Tree& subject, Trees labels, Trees bodies,
+                                           const Tree& otherwise_body) const -> Tree {
   constexpr token_spec switch_keyword(Q_SWITCH, 5);  // the length that hosts expect
   const Tree otherwise_part = make_node(Otherwise, keyword(Q_OTHERWISE), make_stmts(otherwise_body));
-  const Tree block =
-      make_node(SwitchStmt, switch_keyword, subject, make_node(Cases, cases), otherwise_part, keyword(Q_END));
+  const Tree block = make_node(SwitchStmt, switch_keyword, subject, make_case_list(labels, bodies), otherwise_part,
+                               keyword(Q_END));
   return make_node(NonExprStmt, block, Q_EOL);
 }
 
@@ -101,10 +110,10 @@ auto CodeKit<T>::make_fcn_inputs(Trees names) const -> Tree {
 }
 
 template <class T>
-auto CodeKit<T>::make_fcn_def(const Tree& outputs, const Text<T>& name, const Tree& inputs, const Tree& body) const
-    -> Tree {
-  return make_node(NonExprStmt, make_node(ClosedFcnDef, keyword(Q_FUNCTION_TOKEN), outputs, make_name_leaf(name),
-                                          inputs, Q_EOL, body, keyword(Q_END)));
+auto CodeKit<T>::make_closed_fcn_def(const Tree& outputs, const Text<T>& name, const Tree& inputs,
+                                     const Tree& body) const -> Tree {
+  return make_node(ClosedFcnDef, keyword(Q_FUNCTION_TOKEN), outputs, make_name_leaf(name), inputs, Q_EOL, body,
+                   keyword(Q_END));
 }
 
 template class CodeKit<char>;

@@ -27,6 +27,8 @@ class CodeKit : public TreeBuilder<T> {
 
   // Expressions
 
+  // 'text', where the text is one of the class file's, not one of ours.
+  Tree make_string_literal(const Text<T>& text) const { return make_string_leaf(text); }
   // a.b.c, as a chain of field references.
   Tree make_dotted_name(const Text<T>& name) const;
   // object.field
@@ -47,10 +49,15 @@ class CodeKit : public TreeBuilder<T> {
   // ~condition
   Tree negated(const Tree& condition) const { return make_node(Not, Q_NOT, condition); }
 
+  // message('identifier', arguments)
+  template <class... Arguments>
+  Tree make_message_call(const char* identifier, const Arguments&... arguments) const {
+    return make_call_by_name("message", make_string_leaf(identifier), arguments...);
+  }
   // message('identifier', arguments).getString
   template <class... Arguments>
   Tree make_message_string(const char* identifier, const Arguments&... arguments) const {
-    return make_field_ref(make_call_by_name("message", make_string_leaf(identifier), arguments...), "getString");
+    return make_field_ref(make_message_call(identifier, arguments...), "getString");
   }
   // _qcos_meta_class('Class')
   Tree gen_meta_class(const Text<T>& class_name) const;
@@ -65,13 +72,15 @@ class CodeKit : public TreeBuilder<T> {
   Tree make_assign_stmt(const Tree& target, const Tree& value) const;
   // A list of the statement and a line end.
   Tree on_own_line(const Tree& statement) const { return make_node(Stmts, statement, Q_EOL); }
+  // A block, such as a function definition, as a statement on its own line.
+  Tree make_nonexpr_stmt(const Tree& block) const { return on_own_line(make_node(NonExprStmt, block)); }
   Tree make_if(const Tree& condition, const Tree& body) const;
   Tree make_if_else(const Tree& condition, const Tree& body, const Tree& else_body) const;
   // try body catch exception, handler end
   Tree make_try_catch(const Tree& body, const Tree& exception, const Tree& handler) const;
-  // case label, body
-  Tree make_case(const Tree& label, const Tree& body) const;
-  Tree make_switch_on_identifier(const Tree& subject, Trees cases, const Tree& otherwise_body) const;
+  // case label, body; one for each label, whose body has the same index.
+  Tree make_case_list(Trees labels, Trees bodies) const;
+  Tree make_switch_on_identifier(const Tree& subject, Trees labels, Trees bodies, const Tree& otherwise_body) const;
   // throwAsCaller(QException(identifier, '%s', text));
   Tree gen_throw_as_caller(const Tree& identifier, const Tree& text) const;
 
@@ -81,12 +90,17 @@ class CodeKit : public TreeBuilder<T> {
   Tree make_fcn_inputs(Trees names) const;
   // name =
   Tree make_fcn_output(const Text<T>& name) const { return make_node(FcnOneOutput, make_name_leaf(name), Q_EQ); }
-  // The statement `function outputs name inputs, body end`. The body must be a flat list.
-  Tree make_fcn_def(const Tree& outputs, const Text<T>& name, const Tree& inputs, const Tree& body) const;
+  // function outputs name inputs, body end. The body must be a flat list.
+  Tree make_closed_fcn_def(const Tree& outputs, const Text<T>& name, const Tree& inputs, const Tree& body) const;
+  // The same as a statement on its own line.
+  Tree make_fcn_def(const Tree& outputs, const Text<T>& name, const Tree& inputs, const Tree& body) const {
+    return make_nonexpr_stmt(make_closed_fcn_def(outputs, name, inputs, body));
+  }
 
  private:
   Tree make_if_stmt(const Tree& condition, const Tree& body, const Tree& else_part) const;
   Tree make_one_row(Trees elements) const { return make_node(ArrayBody, make_node(Row, elements)); }
+  Tree make_case(const Tree& label, const Tree& body) const;
 };
 
 }  // namespace q_parser_ns

@@ -83,7 +83,7 @@ auto GeneratedFunctions<T>::make_from_top_level_constructor(const Text<T>& name,
 template <class T>
 auto GeneratedFunctions<T>::make_constructor(const Text<T>& name, std::span<const Tree> inputs, const Tree& body) const
     -> Tree {
-  return kit.on_own_line(kit.make_fcn_def(kit.make_fcn_output(object_name), name, kit.make_fcn_inputs(inputs), body));
+  return kit.make_fcn_def(kit.make_fcn_output(object_name), name, kit.make_fcn_inputs(inputs), body);
 }
 
 template <class T>
@@ -91,7 +91,7 @@ auto GeneratedFunctions<T>::make_forwarding_function() const -> Tree {
   const Tree outputs =
       kit.make_node(FcnManyOutputs, Q_LSB, kit.make_node(IdList, kit.make_name_leaf("varargout")), Q_RSB, Q_EQ);
   const Tree inputs = kit.make_fcn_inputs(std::array{kit.make_name_leaf(all_inputs_name)});
-  return kit.make_fcn_def(outputs, dummy_name, inputs, kit.make_node(Stmts));
+  return kit.make_node(NonExprStmt, kit.make_closed_fcn_def(outputs, dummy_name, inputs, kit.make_node(Stmts)));
 }
 
 template <class T>
@@ -101,7 +101,9 @@ auto GeneratedFunctions<T>::prepend_dummy_function(const Tree& functions) const 
 
 template <class T>
 auto GeneratedFunctions<T>::make_dummy_function() const -> Tree {
-  return kit.make_fcn_def(kit.make_node(FcnNoOutputs), dummy_name, kit.make_fcn_inputs({}), kit.make_node(Stmts));
+  const Tree definition =
+      kit.make_closed_fcn_def(kit.make_node(FcnNoOutputs), dummy_name, kit.make_fcn_inputs({}), kit.make_node(Stmts));
+  return kit.make_node(NonExprStmt, definition);
 }
 
 template class GeneratedFunctions<char>;

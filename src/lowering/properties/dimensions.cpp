@@ -49,7 +49,7 @@ auto Dimensions<T>::gen_size_text() const -> Tree {
   for (std::size_t i = 0; i < dims.size(); ++i) {
     if (i > 0) elements.push_back(multiplication_sign);
     elements.push_back(is_any_length(dims[i]) ? kit.make_string_leaf(name_of_dimension(i))
-                                              : kit.make_string_leaf(dims[i]));
+                                              : kit.make_string_literal(dims[i]));
   }
   return kit.make_matrix(elements);
 }

@@ -17,14 +17,14 @@ auto error_context<T>::make_message_throw(const char* identifier, const Tree& de
 template <class T>
 auto error_context<T>::make_message_rethrow(const Tree& identifier, const Tree& detail) const -> Tree {
   const CodeKit<T>& kit = job.kit;
-  const Tree property = kit.make_string_leaf(job.record.name);
+  const Tree property = kit.make_string_literal(job.record.name);
   return kit.gen_throw_as_caller(identifier,
                                  kit.make_message_string(outer_id, property, make_class_link_call(), detail));
 }
 
 template <class T>
 auto error_context<T>::make_class_link_call() const -> Tree {
-  return job.kit.make_call_by_name(class_link_function, job.kit.make_string_leaf(job.ctx.parser->class_full_name));
+  return job.kit.make_call_by_name(class_link_function, job.kit.make_string_literal(job.ctx.parser->class_full_name));
 }
 
 template <class T>
@@ -41,8 +41,8 @@ auto error_context<T>::gen_try(const Tree& body, const Tree& handler) const -> T
 
 template <class T>
 void mapped_catch<T>::gen_id_map_case(const error_id_entry<T>& entry) {
-  const Tree body = assign_error(kit.make_string_leaf(entry.replacement_id), entry.message);
-  cases.push_back(kit.make_case(kit.make_string_leaf(entry.caught_id), body));
+  case_labels.push_back(kit.make_string_leaf(entry.caught_id));
+  case_bodies.push_back(assign_error(kit.make_string_leaf(entry.replacement_id), entry.message));
 }
 
 // switch _e.identifier <cases> otherwise <the error as it is> end; <raise _id, _msg>
@@ -51,9 +51,9 @@ auto mapped_catch<T>::gen_validator_catch() const -> Tree {
   const Tree exception = kit.make_name_leaf(exception_variable);
   const Tree identifier = kit.make_field_ref(exception, "identifier");
   const Tree text = kit.make_field_ref(exception, "message");
-  if (cases.empty()) return errors.make_message_rethrow(identifier, text);
+  if (case_labels.empty()) return errors.make_message_rethrow(identifier, text);
   return kit.make_stmts(
-      kit.make_switch_on_identifier(identifier, cases, assign_error(identifier, text)),
+      kit.make_switch_on_identifier(identifier, case_labels, case_bodies, assign_error(identifier, text)),
       errors.make_message_rethrow(kit.make_name_leaf(id_variable), kit.make_name_leaf(detail_variable)));
 }
 

@@ -69,7 +69,8 @@ class mapped_catch {
 
   CodeKit<T> kit;
   error_context<T> errors;
-  std::vector<Tree> cases;
+  std::vector<Tree> case_labels;
+  std::vector<Tree> case_bodies;
 };
 
 // if isempty(meta_class) <raise> end: the host knows no such class.

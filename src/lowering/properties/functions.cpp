@@ -103,7 +103,7 @@ void PropertyFunctions<T>::append(std::string_view output, const Text<T>& name, 
   Tree function = kit.make_fcn_def(kit.make_fcn_output(output), name, inputs, kit.wrap_as_stmts(body));
   // Validators bring their positions along from the declaration.
   set_subtree_position(function, 0);
-  out.push_back(kit.on_own_line(function));
+  out.push_back(function);
 }
 
 template class PropertyFunctions<char>;

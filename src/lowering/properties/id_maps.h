@@ -44,7 +44,7 @@ template <class T>
 error_id_entry<T> abstract_class_id_map(const property_codegen_job<T>& job) {
   return {error_id::abstract_class, error_id::default_value_required,
           job.kit.make_message_string(error_id::abstract_class_needs_default, job.class_string(),
-                                      job.kit.make_string_leaf(job.record.name))};
+                                      job.kit.make_string_literal(job.record.name))};
 }
 
 }  // namespace q_parser_ns

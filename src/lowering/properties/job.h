@@ -28,7 +28,7 @@ struct property_codegen_job {
   Tree in() const { return kit.make_name_leaf(input_variable); }
   Tree out() const { return kit.make_name_leaf(output_variable); }
   // 'Class', the declared one.
-  Tree class_string() const { return kit.make_string_leaf(record.class_name); }
+  Tree class_string() const { return kit.make_string_literal(record.class_name); }
   // message('identifier', 'Class').getString
   Tree about_class(const char* identifier) const { return kit.make_message_string(identifier, class_string()); }
   bool is_function_handle() const { return spells(record.class_name, function_handle_class); }
