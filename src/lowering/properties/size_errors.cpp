@@ -8,14 +8,8 @@ namespace q_parser_ns {
 
 template <class T>
 auto SizeErrors<T>::gen_size_test(const Tree& value) const -> Tree {
-  const Tree fits =
-      job.record.is_scalar() ? job.kit.make_call_by_name("isscalar", value) : dimensions.gen_is_matching_size(value);
+  const Tree fits = job.record.is_scalar() ? gen_isscalar(value) : dimensions.gen_is_matching_size(value);
   return job.kit.make_if(job.kit.negated(fits), raise());
-}
-
-template <class T>
-auto SizeErrors<T>::gen_scalar_assign(const Tree& value) const -> Tree {
-  return job.kit.make_stmts(gen_size_test(value), job.kit.make_assign_stmt(job.out(), value));
 }
 
 template <class T>

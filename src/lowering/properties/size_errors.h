@@ -30,8 +30,6 @@ class SizeErrors {
 
   // if ~<value has the size> <raise> end
   Tree gen_size_test(const Tree& value) const;
-  // <the size test> _out = value;
-  Tree gen_scalar_assign(const Tree& value) const;
   // try _out(1:d1, ...) = value; catch _e <raise> end
   Tree gen_scalar_expansion_try(const Tree& value) const;
   // try _out = value; catch _e <raise> end
@@ -40,11 +38,27 @@ class SizeErrors {
  private:
   Tree raise() const { return errors.make_message_throw(ids.thrown_id, choose_dim_mismatch_message()); }
   Tree choose_dim_mismatch_message() const;
+  // isscalar(value)
+  Tree gen_isscalar(const Tree& value) const { return job.kit.make_call_by_name("isscalar", value); }
 
   property_codegen_job<T> job;
   Dimensions<T> dimensions;
   error_context<T> errors;
   const dim_mismatch_ids& ids;
 };
+
+// The size test of an explicit default, of a value that is assigned, and of an implicit default.
+template <class T>
+TreeOf<T> gen_size_test_explicit(const property_codegen_job<T>& job, const TreeOf<T>& value) {
+  return SizeErrors<T>(job, dim_mismatch_ids_init).gen_size_test(value);
+}
+template <class T>
+TreeOf<T> gen_size_test_set(const property_codegen_job<T>& job, const TreeOf<T>& value) {
+  return SizeErrors<T>(job, dim_mismatch_ids_set).gen_size_test(value);
+}
+template <class T>
+TreeOf<T> gen_size_test_implicit_default(const property_codegen_job<T>& job, const TreeOf<T>& value) {
+  return SizeErrors<T>(job, dim_mismatch_ids_implicit_default).gen_size_test(value);
+}
 
 }  // namespace q_parser_ns
