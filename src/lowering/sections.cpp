@@ -10,7 +10,6 @@
 namespace q_parser_ns {
 namespace {
 
-using qcos::ParserInterface;
 using qcos::PropertyKind;
 
 // Of inputs, and of outputs.
@@ -71,7 +70,7 @@ template <class T>
 void SectionLowering<T>::lower_properties_block(const Attributes<T>& attributes, const Tree& body) const {
   for (const Tree& property : body.items()) {
     const Handle handle = register_property(attributes, property[0], optional_child(property, 1));
-    register_attributes(&ParserInterface::setPropertyAttribute, handle, attributes);
+    register_property_attributes(handle, attributes);
   }
 }
 
@@ -101,7 +100,10 @@ auto SectionLowering<T>::lower_typed_property(const Attributes<T>& attributes, c
   if (record.has_class() && query_property_class(record)) {
     notify_property_class(record);
   } else {
-    parser.typed_properties.try_emplace(record.name, record);
+    // The first declaration of a name stands.
+    if (!parser.typed_properties.contains(record.name)) {
+      parser.typed_properties.emplace(record.name, copy_property_type_record(record));
+    }
   }
 
   if (record.has_class() && !record.has_size() && !record.has_validators()) {
@@ -139,7 +141,7 @@ template <class T>
 void SectionLowering<T>::lower_methods_section(const Attributes<T>& attributes, const Tree& body) const {
   for (std::size_t i = body.size(); i-- > 0;) {
     const Handle handle = body[i].is(ClosedFcnDef) ? define_method_signature(body[i]) : define_method(body[i]);
-    register_attributes(&ParserInterface::setMethodAttribute, handle, attributes);
+    register_method_attributes(handle, attributes);
   }
 }
 
@@ -214,7 +216,7 @@ void SectionLowering<T>::note_constructor(Tree& definition, const Method& method
 template <class T>
 void SectionLowering<T>::register_events_section(const Attributes<T>& attributes, const Tree& body) const {
   for (const Tree& event : body.items()) {
-    register_attributes(&ParserInterface::setEventAttribute, define_event(event), attributes);
+    register_event_attributes(define_event(event), attributes);
   }
 }
 
@@ -234,7 +236,7 @@ template <class T>
 void SectionLowering<T>::register_enumeration_list(const Attributes<T>& attributes, const Tree& section) const {
   host.call(last_token_position(section), [](auto& system, auto cls) { system.beginEnumeration(cls); });
   for (const Tree& member : section[2].items()) {
-    register_attributes(&ParserInterface::setEnumerationMemberAttribute, define_enum_member(member), attributes);
+    register_enum_attributes(define_enum_member(member), attributes);
   }
 }
 

@@ -31,6 +31,18 @@ class SectionLowering {
   };
 
   void register_attributes(AttributeSetter setter, Handle member, const Attributes<T>& attributes) const;
+  void register_property_attributes(Handle property, const Attributes<T>& attributes) const {
+    register_attributes(&qcos::ParserInterface::setPropertyAttribute, property, attributes);
+  }
+  void register_method_attributes(Handle method, const Attributes<T>& attributes) const {
+    register_attributes(&qcos::ParserInterface::setMethodAttribute, method, attributes);
+  }
+  void register_event_attributes(Handle event, const Attributes<T>& attributes) const {
+    register_attributes(&qcos::ParserInterface::setEventAttribute, event, attributes);
+  }
+  void register_enum_attributes(Handle member, const Attributes<T>& attributes) const {
+    register_attributes(&qcos::ParserInterface::setEnumerationMemberAttribute, member, attributes);
+  }
 
   void lower_properties_block(const Attributes<T>& attributes, const Tree& body) const;
   Handle register_property(const Attributes<T>& attributes, const Tree& declaration, const Tree* default_value) const;

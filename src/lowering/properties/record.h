@@ -52,6 +52,12 @@ property_type_record<T> collect_property_type(const TreeOf<T>& declaration, bool
   return record;
 }
 
+// The parser keeps a copy of each record, for the generators that run once the class has been read.
+template <class T>
+property_type_record<T> copy_property_type_record(const property_type_record<T>& record) {
+  return record;
+}
+
 template <class T>
 void apply_property_attributes(const Attributes<T>& attributes, property_type_record<T>& record) {
   for (const Attribute<T>& attribute : attributes) {
