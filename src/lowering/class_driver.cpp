@@ -9,6 +9,7 @@
 #include "lowering/properties/functions.h"
 #include "lowering/sections.h"
 #include "lowering/superclass_index.h"
+#include "parser/syntax_errors.h"
 
 namespace q_parser_ns {
 
@@ -30,7 +31,7 @@ auto ClassDriver<T>::make_class(const Tree& head, const Tree& sections) const ->
   parser.constructor_output_name = nullptr;
   parser.typed_properties.clear();
 
-  check_class_file_location();
+  if (!check_class_file_location()) set_error_at(parser, parser.class_name_text, name);
   open_class();
   host.blaming(parser.class_name_position, [&] { register_superclasses(); });
 
@@ -46,16 +47,16 @@ auto ClassDriver<T>::make_class(const Tree& head, const Tree& sections) const ->
   return list;
 }
 
+// Leaves an error pending, without a place, when the file does not lie where the class's name says.
 template <class T>
-void ClassDriver<T>::check_class_file_location() const {
-  const std::basic_string_view<T> name = parser.class_name_text;
-  const std::size_t position = parser.class_name_position;
-  switch (judge_class_file_location(parser.filename, widened(name))) {
-    case FileLocation::Fitting: return;
-    case FileLocation::OtherName: return parser.template record_error<legacy::q_class_filename>(position, name);
-    case FileLocation::AtFolderFirst: return parser.template record_error<legacy::q_class_atdir>(position, name);
-    case FileLocation::InPrivateFolder: return parser.template record_error<legacy::q_qcos_private>(position, name);
+bool ClassDriver<T>::check_class_file_location() const {
+  switch (judge_class_file_location(parser.filename, widened(std::basic_string_view<T>(parser.class_name_text)))) {
+    case FileLocation::Fitting: return true;
+    case FileLocation::OtherName: parser.template set_pending_error<legacy::q_class_filename>(); break;
+    case FileLocation::AtFolderFirst: parser.template set_pending_error<legacy::q_class_atdir>(); break;
+    case FileLocation::InPrivateFolder: parser.template set_pending_error<legacy::q_qcos_private>(); break;
   }
+  return false;
 }
 
 template <class T>

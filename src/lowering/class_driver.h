@@ -20,7 +20,7 @@ class ClassDriver {
   Tree make_class(const Tree& head, const Tree& sections) const;
 
  private:
-  void check_class_file_location() const;
+  bool check_class_file_location() const;
   void open_class() const;
   void register_superclasses() const;
   void generate_class_functions(FunctionList<T>& out) const;

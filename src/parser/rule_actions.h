@@ -8,6 +8,7 @@
 #include "parser/lowering.h"
 #include "parser/qparser.h"
 #include "parser/rewrites.h"
+#include "parser/syntax_errors.h"
 
 namespace q_parser_ns {
 
@@ -58,7 +59,7 @@ class RuleActions {
   // The error lies at the lookahead.
   template <class Msg>
   Next fail(std::basic_string_view<T> detail = {}) const {
-    parser.template record_error<Msg>(parser.token.position, detail);
+    parser.template record_error<Msg>(syntax_error_position(parser), detail);
     return stop;
   }
 

@@ -27,7 +27,7 @@ void SyntaxErrors<T>::record_syntax_error(Q_token_kind lookahead, std::span<cons
   } else {
     unexpected_token(lookahead);
   }
-  parser.error_pos = parser.token.position;
+  parser.error_pos = syntax_error_position(parser);
 }
 
 template <class T>

@@ -7,6 +7,19 @@
 
 namespace q_parser_ns {
 
+// Where an error that stops the parse lies: at the lookahead.
+template <class T>
+std::size_t syntax_error_position(const QPARSER_T<T>& parser) {
+  return parser.token.position;
+}
+
+// Gives the pending error its detail, and puts it at the value.
+template <class T>
+void set_error_at(QPARSER_T<T>& parser, const T* detail, const TreeOf<T>& value) {
+  parser.error_text = detail;
+  parser.error_pos = last_token_position(value);
+}
+
 template <class T>
 class SyntaxErrors {
  public:
