@@ -61,6 +61,7 @@ void pfile_reader::load_pfile(std::string_view image) {
   cursor = 0;
   line = 1;
   decode_pfile_body(unseal_pfile(image));
+  skip_line_markers();
 }
 
 void pfile_reader::decode_pfile_body(const pfile_body& body) {
@@ -108,16 +109,23 @@ std::vector<std::uint32_t> pfile_reader::read_codes(ByteReader& in, std::uint32_
 }
 
 void pfile_reader::next_pfile_token(Q_token_T<char>* token) {
-  const std::uint32_t code = pfile_advance();
-  const auto [text, kind] = pfile_token_text(code);
-  *token = {text.data(), line, text.size(), token_id_of(kind)};
-  if (is_line_code(code)) ++line;  // a line end stands on the line that it ends
+  const auto [text, kind] = pfile_current_text();
+  *token = {text.data(), pfile_current_line(), text.size(), token_id_of(kind)};
+  pfile_advance();
 }
 
-// The next code that is a token.
-std::uint32_t pfile_reader::pfile_advance() {
+void pfile_reader::pfile_advance() {
+  if (cursor == codes.size()) return;
+  if (is_line_code(codes[cursor++])) ++line;  // a line end stands on the line that it ends
+  skip_line_markers();
+}
+
+void pfile_reader::skip_line_markers() {
   for (; cursor < codes.size() && codes[cursor] == code_of(pfile_line_marker); ++cursor) ++line;
-  return cursor < codes.size() ? codes[cursor++] : code_of(Kind::EndOfText);
+}
+
+std::uint32_t pfile_reader::current_code() const {
+  return cursor < codes.size() ? codes[cursor] : code_of(Kind::EndOfText);
 }
 
 pfile_reader::PooledString pfile_reader::pfile_token_text(std::uint32_t code) const {

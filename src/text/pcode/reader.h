@@ -34,13 +34,18 @@ class pfile_reader {
   void decode_pfile_body(const pfile_body& body);
   void read_string_tables(ByteReader& in);
   std::vector<std::uint32_t> read_codes(ByteReader& in, std::uint32_t count) const;
-  std::uint32_t pfile_advance();
+  void pfile_advance();
+  void skip_line_markers();
   PooledString pfile_token_text(std::uint32_t code) const;
+  // The token at the cursor.
+  std::uint32_t current_code() const;
+  PooledString pfile_current_text() const { return pfile_token_text(current_code()); }
+  std::uint32_t pfile_current_line() const { return line; }
 
   std::array<HostBytes, pfile_table_count> table_texts;  // in UTF-8
   std::vector<PooledString> strings;                     // of all tables, in the order of their codes
   std::vector<std::uint32_t> codes;
-  std::size_t cursor = 0;
+  std::size_t cursor = 0;  // on a token, never on a line marker
   std::uint32_t line = 1;
 };
 
