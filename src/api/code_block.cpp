@@ -33,6 +33,9 @@ class QparserStack {
   std::vector<std::unique_ptr<PARSER_T<char>>> parsers;
 };
 
+// The pool goes with its scope, and its parsers with it.
+void destroy_parser_stack(void* stack) { delete static_cast<QparserStack*>(stack); }
+
 template <class T>
 int test_block(PARSER_T<T>& parser, std::basic_string_view<T> text, typename PARSER_T<T>::MessageSink* sink,
                char* message_id, unsigned long* error_pos) {
@@ -55,7 +58,7 @@ int inIsCodeBlockComplete(const char* text, char* message_id, char* error_buffer
                           unsigned long* error_pos) {
   using namespace q_parser_ns;
   bputs_sink sink = sink_over(error_buffer, error_buffer_size);
-  return foundation::vqm::thisthread::findOrInsert<QparserStack>()->lend_to(
+  return foundation::vqm::thisthread::findOrInsert<QparserStack>(destroy_parser_stack)->lend_to(
       [&](PARSER_T<char>& parser) { return test_block<char>(parser, text, &sink, message_id, error_pos); });
 }
 

@@ -48,14 +48,19 @@ struct QORVEL_HOST_API Detail<scope::Qvm> {
 
 namespace thisthread {
 
-/// The current scope's one `Singleton`, made on first use.
+/// The current scope's one `Singleton`, made on first use; `deleter` destroys it with the scope.
 template <class Singleton>
-Singleton* findOrInsert() {
+Singleton* findOrInsert(void (*deleter)(void*)) {
   using Store = Detail<scope::Qvm>;
   static const std::size_t slot = Store::getNextID();
-  const auto deleter = [](void* object) { delete static_cast<Singleton*>(object); };
   void* stored = Store::find(slot);
   return static_cast<Singleton*>(stored ? stored : Store::findOrInsert(slot, {new Singleton, deleter}));
+}
+
+/// The same, destroyed with `delete`.
+template <class Singleton>
+Singleton* findOrInsert() {
+  return findOrInsert<Singleton>([](void* object) { delete static_cast<Singleton*>(object); });
 }
 
 }  // namespace thisthread
