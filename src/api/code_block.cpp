@@ -58,8 +58,8 @@ int inIsCodeBlockComplete(const char* text, char* message_id, char* error_buffer
                           unsigned long* error_pos) {
   using namespace q_parser_ns;
   bputs_sink sink = sink_over(error_buffer, error_buffer_size);
-  return foundation::vqm::thisthread::findOrInsert<QparserStack>(destroy_parser_stack)->lend_to(
-      [&](PARSER_T<char>& parser) { return test_block<char>(parser, text, &sink, message_id, error_pos); });
+  return foundation::vqm::thisthread::findOrInsert<QparserStack>(destroy_parser_stack)
+      ->lend_to([&](PARSER_T<char>& parser) { return test_block<char>(parser, text, &sink, message_id, error_pos); });
 }
 
 int inIsCodeBlockComplete(const std::u16string& text, char* message_id, std::u16string& error_text,

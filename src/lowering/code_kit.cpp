@@ -93,8 +93,8 @@ auto CodeKit<T>::make_switch_on_identifier(const Tree& subject, Trees labels, Tr
                                            const Tree& otherwise_body) const -> Tree {
   constexpr token_spec switch_keyword(Q_SWITCH, 5);  // the length that hosts expect
   const Tree otherwise_part = make_node(Otherwise, keyword(Q_OTHERWISE), make_stmts(otherwise_body));
-  const Tree block = make_node(SwitchStmt, switch_keyword, subject, make_case_list(labels, bodies), otherwise_part,
-                               keyword(Q_END));
+  const Tree block =
+      make_node(SwitchStmt, switch_keyword, subject, make_case_list(labels, bodies), otherwise_part, keyword(Q_END));
   return make_node(NonExprStmt, block, Q_EOL);
 }
 

@@ -48,16 +48,15 @@ auto ImplicitDefault<T>::gen_default_object() const -> Tree {
       kit.make_if_else(kit.make_field_ref(meta_class, "Enumeration"), guard.gen_try_assign(element, member),
                        guard.gen_try_assign(element, kit.make_call_by_name(job.record.class_name)));
 
-  const Tree fill = job.record.is_scalar()
-                        ? kit.make_stmts(gen_size_test_implicit_default(job, element),
-                                         kit.make_assign_stmt(job.out(), element))
-                        : SizeErrors<T>(job, dim_mismatch_ids_implicit_default).gen_scalar_expansion_try(element);
-  return kit.make_stmts(
-      kit.make_assign_stmt(meta_class, kit.gen_meta_class(job.record.class_name)),
-      gen_unsupported_class_check(job, meta_class),
-      kit.make_if_else(gen_zero_default_subclass_test(meta_class), guard.gen_try_assign(element, zero_of_class()),
-                       member_or_object),
-      fill);
+  const Tree fill =
+      job.record.is_scalar()
+          ? kit.make_stmts(gen_size_test_implicit_default(job, element), kit.make_assign_stmt(job.out(), element))
+          : SizeErrors<T>(job, dim_mismatch_ids_implicit_default).gen_scalar_expansion_try(element);
+  return kit.make_stmts(kit.make_assign_stmt(meta_class, kit.gen_meta_class(job.record.class_name)),
+                        gen_unsupported_class_check(job, meta_class),
+                        kit.make_if_else(gen_zero_default_subclass_test(meta_class),
+                                         guard.gen_try_assign(element, zero_of_class()), member_or_object),
+                        fill);
 }
 
 // meta_class < _qcos_meta_class('char') || meta_class < _qcos_meta_class('double') || ...
