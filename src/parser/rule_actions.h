@@ -59,7 +59,8 @@ class RuleActions {
   // The error lies at the lookahead.
   template <class Msg>
   Next fail(std::basic_string_view<T> detail = {}) const {
-    parser.template record_error<Msg>(syntax_error_position(parser), detail);
+    parser.template set_pending_error<Msg>(detail);
+    parser.error_pos = syntax_error_position(parser);
     return stop;
   }
 
