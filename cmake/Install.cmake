@@ -4,8 +4,9 @@ include(CMakePackageConfigHelpers)
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/QorvelParser)
 
 install(TARGETS qorvel_host qorvel_parser EXPORT QorvelParser LIBRARY FILE_SET HEADERS)
-# The headers need nothing but the standard library, so the list of targets is the whole package.
-install(EXPORT QorvelParser NAMESPACE Qorvel:: FILE QorvelParserConfig.cmake DESTINATION ${package_folder})
+# The headers need the standard library and Boost's headers, which the package finds before its targets.
+install(EXPORT QorvelParser NAMESPACE Qorvel:: FILE QorvelParserTargets.cmake DESTINATION ${package_folder})
+install(FILES cmake/QorvelParserConfig.cmake DESTINATION ${package_folder})
 write_basic_package_version_file(QorvelParserConfigVersion.cmake COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/QorvelParserConfigVersion.cmake DESTINATION ${package_folder})
 

@@ -1,9 +1,12 @@
 #include "qparse/json.h"
 
+#include <boost/variant/apply_visitor.hpp>
+#include <boost/variant/static_visitor.hpp>
+
 namespace qparse {
 namespace {
 
-struct ArgumentAsJson {
+struct ArgumentAsJson : boost::static_visitor<std::string> {
   std::string operator()(std::nullptr_t) const { return "null"; }
   std::string operator()(bool value) const { return value ? "true" : "false"; }
   std::string operator()(int value) const { return std::to_string(value); }
@@ -37,7 +40,7 @@ std::string to_json(std::string_view text) {
 
 std::string to_json(const qcos::ReceivedCall& call) {
   std::string json = '[' + to_json(call.operation);
-  for (const auto& argument : call.arguments) json += ", " + std::visit(ArgumentAsJson(), argument);
+  for (const auto& argument : call.arguments) json += ", " + boost::apply_visitor(ArgumentAsJson(), argument);
   return json + ']';
 }
 

@@ -1,11 +1,13 @@
 #include "qorvel/host/arrays.h"
 
+#include <boost/variant/get.hpp>
+
 #include "host_error.h"
 
 namespace matrix {
 
 std::u16string get_ustring(const qxArray_tag* array) {
-  const auto* text = std::get_if<std::u16string>(&array->value);
+  const auto* text = boost::get<std::u16string>(&array->value);
   if (!text) raise_host_error("string");
   return *text;
 }
@@ -18,7 +20,7 @@ void error_minrhs() { raise_host_error("minrhs"); }
 
 namespace noninlined::qx_array_api {
 
-bool qxIsChar(const qxArray_tag* array) { return std::holds_alternative<std::u16string>(array->value); }
+bool qxIsChar(const qxArray_tag* array) { return boost::get<std::u16string>(&array->value) != nullptr; }
 
 qxArray_tag* qxCreateLogicalScalar(bool value) { return new qxArray_tag{value}; }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <boost/variant/apply_visitor.hpp>
+#include <boost/variant/static_visitor.hpp>
 #include <string_view>
 
 #include "qorvel/host/encodings.h"
@@ -21,7 +23,7 @@ constexpr auto entries = std::to_array<Entry>({
 #include "message_texts.def"
 });
 
-struct AsText {
+struct AsText : boost::static_visitor<std::u16string> {
   std::u16string operator()(std::int64_t number) const { return to_ustring(std::to_string(number)); }
   std::u16string operator()(const std::string& narrow) const { return to_ustring(narrow); }
   std::u16string operator()(const std::u16string& wide) const { return wide; }
@@ -33,7 +35,7 @@ std::u16string fill_in(std::u16string_view pattern, const std::vector<message_ar
   for (std::size_t brace = 0; (brace = pattern.find(u'{')) != std::u16string_view::npos;) {
     text += pattern.substr(0, brace);
     const auto index = static_cast<std::size_t>(pattern[brace + 1] - u'0');
-    if (index < arguments.size()) text += std::visit(AsText(), arguments[index]);
+    if (index < arguments.size()) text += boost::apply_visitor(AsText(), arguments[index]);
     pattern.remove_prefix(brace + placeholder_length);
   }
   return text += pattern;

@@ -28,7 +28,7 @@ std::string check_built_message(const resource_core::BaseMsgID& message, const s
   const std::string text = test::to_utf8(kv::i18n::MessageCatalog::get_message(message, kv::i18n::TkLocale::global()));
   EXPECT_NE(text, identifier) << "the host has no text for it";
   for (const message_argument& argument : message.args) {
-    EXPECT_THAT(text, HasSubstr(std::array{"63", "<text>", "<place>"}[argument.index()]));
+    EXPECT_THAT(text, HasSubstr(std::array{"63", "<text>", "<place>"}[argument.which()]));
   }
   return identifier;
 }

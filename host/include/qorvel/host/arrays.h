@@ -1,14 +1,14 @@
 // The values that gateway functions take and return, and the errors of a wrong call.
 #pragma once
 
+#include <boost/variant/variant.hpp>
 #include <string>
-#include <variant>
 
 #include "qorvel/host/export.h"
 
 /// A value of the language. The stand-in knows texts and logical scalars.
 struct qxArray_tag {
-  std::variant<std::u16string, bool> value;
+  boost::variant<std::u16string, bool> value;
 };
 
 /// A function that programs can call. The caller owns the inputs, and afterwards the outputs.

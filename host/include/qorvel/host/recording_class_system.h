@@ -1,9 +1,9 @@
 // The stand-in's class system.
 #pragma once
 
+#include <boost/variant/variant.hpp>
 #include <cstddef>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "qorvel/host/class_system.h"
@@ -13,7 +13,7 @@ namespace qcos {
 
 /// One call that the class system received, with the arguments that say something about the class.
 struct ReceivedCall {
-  using Argument = std::variant<std::nullptr_t, bool, int, std::string, std::vector<std::string>>;
+  using Argument = boost::variant<std::nullptr_t, bool, int, std::string, std::vector<std::string>>;
 
   std::string operation;
   std::vector<Argument> arguments;
