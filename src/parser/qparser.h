@@ -60,16 +60,18 @@ class QPARSER_T final : public PARSER_T<T> {
 
   // Errors. There is at most one, and a new one replaces it.
 
+  // What can fail comes first, so that an error that cannot be installed leaves the earlier one whole.
   template <class Msg>
   void set_pending_error(std::basic_string_view<T> detail = {}) {
+    auto wrapper = std::make_unique<parse_error<Msg>>();
     error_text = detail;
-    pending_error = std::make_unique<parse_error<Msg>>();
+    pending_error = std::move(wrapper);
   }
 
   template <class Msg>
   void record_error(std::size_t where, std::basic_string_view<T> detail = {}) {
-    error_pos = where;
     set_pending_error<Msg>(detail);
+    error_pos = where;
   }
 
   template <class Msg>
