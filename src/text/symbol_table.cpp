@@ -9,6 +9,7 @@
 #include "qorvel/host/encodings.h"
 #include "qorvel/host/vm_scope.h"
 #include "qorvel/parser/unicode_tables.h"
+#include "text/on_exit.h"
 
 namespace q_parser_ns {
 namespace detail {
@@ -66,14 +67,25 @@ auto store_in(boost::object_pool<S>& pool, S text) {
 // Several names can have one spelling, so the two sides are indexed apart: every name is in `value_map`, but only the
 // first of each spelling is in `spelling_map`.
 struct uchar_symbol_table::Texts {
+  // All or nothing: if an index cannot take the new pair, those that took it let it go again, and then the texts go
+  // back to their pools. The bidirectional map comes last, since it cannot let go of one pair.
   [[gnu::noinline]] Symbol add(std::u16string_view name, uchar_bidi_map& pointers) {
     auto wide = store_in(ustring_pool, std::u16string(name));
     auto ascii = store_in(string_pool, kv::i18n::codecvt_ustring_to_ascii().do_convert(name.data(), name.size()));
+    const Symbol symbol{decltype(Symbol::name)(wide.get()), decltype(Symbol::spelling)(ascii.get())};
+    bool added = false;
+    const auto named = value_map.insert(symbol).first;
+    const OnExit unname([&] {
+      if (!added) value_map.erase(named);
+    });
+    const auto [spelled, spells] = spelling_map.insert(symbol);
+    const OnExit unspell([&] {
+      if (!added && spells) spelling_map.erase(spelled);
+    });
     pointers.insert(wide->c_str(), ascii->c_str());
-    // From here on the texts are known to an index, so they stay even if another runs out of memory.
-    const Symbol symbol{decltype(Symbol::name)(wide.release()), decltype(Symbol::spelling)(ascii.release())};
-    value_map.insert(symbol);
-    spelling_map.insert(symbol);
+    added = true;
+    static_cast<void>(wide.release());
+    static_cast<void>(ascii.release());
     return symbol;
   }
 
