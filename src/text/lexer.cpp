@@ -1,5 +1,6 @@
 #include "qorvel/parser/lexer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "diagnostics/messages.h"
@@ -7,6 +8,7 @@
 #include "qorvel/host/printing.h"
 #include "qorvel/host/tokenizer.h"
 #include "qorvel/parser/unicode_tables.h"
+#include "text/context_array.h"
 #include "text/names.h"
 #include "text/narrowing.h"
 #include "text/on_exit.h"
@@ -180,7 +182,14 @@ void LEXER_T<T>::check_end_of_input(Q_token_T<T>* token) {
 template <class T>
 inline void LEXER_T<T>::uniquify(Q_token_T<T>* token) {
   if (token->length > max_name_length && !pcode_mode) {
-    warn_of_long_name<T>(getFileLineColumnSpecifier(position), {token->text, token->length});
+    if constexpr (is_utf16<T>) {
+      warn_of_long_name<T>(getFileLineColumnSpecifier(position), {token->text, token->length});
+    } else {
+      // The whole name ends in a NUL in a block of the lexer's own context, which may run out there.
+      const ContextArray<char> name = allocate_array<char>(memory_ctx, token->length + 1);
+      *std::copy_n(token->text, token->length, name.get()) = '\0';
+      warn_of_long_name<T>(getFileLineColumnSpecifier(position), {name.get(), token->length});
+    }
     token->length = max_name_length;
   }
   token->text = intern_name(namehash_ctx, std::basic_string_view<T>(token->text, token->length));

@@ -112,6 +112,21 @@ TYPED_TEST(Lexer, KeepsTheCallersRecordWhenTheNameWarningThrows) {
   EXPECT_EQ(token.id, Q_EOL);
 }
 
+TEST(NarrowLexer, WarnsOfALongNameFromACopyInItsMemoryContext) {
+  const foundation::vqm::FreshScope scope;
+  hxGetWarningContext()->manager->handler = [](auto&&...) {};
+  CountedMemory memory;
+  OpenLexer<char> lexer(&memory, hxGetWarningContext(), nullptr);
+  std::size_t requests = memory.requests;
+  lexer.read_all(std::string(63, 'n'));
+  const std::size_t short_name = memory.requests - requests;
+  requests = memory.requests;
+  lexer.read_all(std::string(64, 'n'));
+  EXPECT_EQ(memory.requests - requests, short_name + 1);
+  memory.failing_request = memory.requests + short_name;
+  EXPECT_THROW(lexer.read_all(std::string(64, 'n')), std::bad_alloc);
+}
+
 TYPED_TEST(Lexer, CallsTheCommentCallbackOnlyWhileItIsEnabled) {
   std::string seen;
   OpenLexer<TypeParam> lexer;
