@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -26,12 +28,22 @@ struct Allocations {
   bool armed = false;
   bool failed_without_exception = false;  // a nothrow form's null, which its caller may cope with
   std::size_t live = 0;
+
+  // While `logging`, a letter for each allocation: 'n' for operator new, and others for a memory context.
+  bool logging = false;
+  std::array<char, 64> events{};
+  std::size_t event_count = 0;
+
+  void log(char event) {
+    if (logging && event_count < events.size()) events.at(event_count++) = event;
+  }
 };
 
 constinit Allocations allocations;
 
 // Null if it fails.
 void* allocate(std::size_t bytes, std::align_val_t alignment, bool throws) noexcept {
+  allocations.log('n');
   if (allocations.armed && allocations.counted++ == allocations.failing) {
     allocations.failed_without_exception = !throws;
     return nullptr;
@@ -404,6 +416,32 @@ TYPED_TEST(PendingError, StaysWholeWhenAnotherCannotBeInstalled) {
     }
   }
   EXPECT_THAT(raised_text(parser), testing::StartsWith("QORVEL:q_incomplete_statement"));
+}
+
+// A context over `malloc` that logs 'S' for the state stack, 'V' for the value stack, and 'c' for the rest.
+template <class T>
+struct LoggingMemory : _memory_context {
+  LoggingMemory() {
+    allocate = [](std::size_t bytes) {
+      constexpr std::size_t stack_room = 10000;
+      const bool is_state_stack = bytes == stack_room * sizeof(std::uint16_t);
+      allocations.log(is_state_stack ? 'S' : bytes == stack_room * sizeof(_Q_parse_tree_T<T>) ? 'V' : 'c');
+      return std::malloc(bytes);  // NOLINT(cppcoreguidelines-no-malloc)
+    };
+  }
+};
+
+SUITE_FOR_BOTH_TYPES(ParserObject);
+
+// The lexer and the options, the arena's directory and first block, the class system, the two stacks.
+TYPED_TEST(ParserObject, AllocatesInTheOrderOfItsMembers) {
+  LoggingMemory<TypeParam> memory;
+  _warning_context* warnings = hxGetWarningContext();
+  allocations.event_count = 0;
+  allocations.logging = true;
+  const std::unique_ptr<PARSER_T<TypeParam>> parser(PARSER_T<TypeParam>::create(&memory, warnings));
+  allocations.logging = false;
+  EXPECT_THAT(std::string(allocations.events.data(), allocations.event_count), testing::MatchesRegex("n+ccn+SV"));
 }
 
 }  // namespace

@@ -41,9 +41,7 @@ QPARSER_T<T>::QPARSER_T(_memory_context* memory, _warning_context* warning, cons
       nodes(memory),
       trees(nodes, this->namehash_ctx),
       state_stack(allocate_array<std::uint16_t>(memory, stack_room)),
-      value_stack(allocate_array<Tree>(memory, stack_room)) {
-  nodes.reset_arena();
-}
+      value_stack(allocate_array<Tree>(memory, stack_room)) {}
 
 template <class T>
 void* QPARSER_T<T>::operator new(std::size_t bytes) {

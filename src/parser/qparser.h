@@ -100,8 +100,6 @@ class QPARSER_T final : public PARSER_T<T> {
   using PARSER_T<T>::script_flag;
   NodeArena<T> nodes;
   TreeBuilder<T> trees;
-  ContextArray<std::uint16_t> state_stack;
-  ContextArray<Tree> value_stack;
   Q_token_T<T> token{};  // the lookahead
   Tree root{};
   std::uint32_t temp_name_counter = 0;
@@ -135,6 +133,10 @@ class QPARSER_T final : public PARSER_T<T> {
   qcos::ParserInterface* parser_interface = qcos::ParserInterface::getParserInterface();
   qcos::ClassInfo* class_info = nullptr;
   NarrowConverter to_narrow = make_narrow_converter();
+
+  // The stacks of the parse loop, made last: members are made in this order, and torn down in the reverse one.
+  ContextArray<std::uint16_t> state_stack;
+  ContextArray<Tree> value_stack;
 
  private:
   Tree* lower_class_file();

@@ -9,6 +9,16 @@
 namespace q_parser_ns {
 
 template <class T>
+NodeArena<T>::NodeArena(_memory_context* context) : memory(context) {
+  try {
+    reset_arena();
+  } catch (...) {
+    free_arena();  // no destructor runs for an arena that was never made
+    throw;
+  }
+}
+
+template <class T>
 void NodeArena<T>::reset_arena() {
   drop_records();
   open_block(records_per_block);

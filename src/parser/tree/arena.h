@@ -17,7 +17,8 @@ class NodeArena {
   static constexpr std::size_t records_per_block = 1000;
   static constexpr std::size_t blocks_per_chunk = 500;
 
-  explicit NodeArena(_memory_context* context) : memory(context) {}
+  // Opens a first block.
+  explicit NodeArena(_memory_context* context);
   ~NodeArena() { free_arena(); }
   NodeArena(const NodeArena&) = delete;
   NodeArena& operator=(const NodeArena&) = delete;

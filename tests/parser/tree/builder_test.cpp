@@ -11,7 +11,6 @@ namespace {
 TEST(NodeArena, OpensBlocksAndChunksAsItFills) {
   test::CountedMemory memory;
   NodeArena<char> arena(&memory);
-  arena.reset_arena();
   for (int i = 0; i < 999; ++i) arena.alloc_nodes(1);
   EXPECT_EQ(memory.live.size(), 2U);
   EXPECT_EQ(memory.live.at(arena.alloc_nodes(1)), 1000 * sizeof(TreeOf<char>));
