@@ -198,47 +198,45 @@ struct Source {
 };
 
 // Only ASCII letters make 8-bit names, so here the other characters stand in comments and texts.
-constexpr Source narrow_class{
-    "/w/Disc.q",
-    "classdef (Sealed) Disc < Shape & Named\n"
-    "    % Un disque, déplacé à volonté.\n"
-    "    properties (SetAccess = private)\n"
-    "        Radius (1, 1) double {mustBePositive, mustBeFinite} = 1\n"
-    "        Label (1, :) char = 'été'\n"
-    "        Corners (:, 2) Point\n"
-    "        aNameThatIsLongerThanSixtyThreeCharactersAndSoGetsCutWithAWarning\n"
-    "    end\n"
-    "    events\n"
-    "        Moved\n"
-    "    end\n"
-    "    methods\n"
-    "        function disc = Disc(radius)\n"
-    "            disc@Shape(radius);\n"
-    "            disc.Radius = radius;\n"
-    "        end\n"
-    "    end\n"
-    "end\n"};
+constexpr Source narrow_class{"/w/Disc.q",
+                              "classdef (Sealed) Disc < Shape & Named\n"
+                              "    % Un disque, déplacé à volonté.\n"
+                              "    properties (SetAccess = private)\n"
+                              "        Radius (1, 1) double {mustBePositive, mustBeFinite} = 1\n"
+                              "        Label (1, :) char = 'été'\n"
+                              "        Corners (:, 2) Point\n"
+                              "        aNameThatIsLongerThanSixtyThreeCharactersAndSoGetsCutWithAWarning\n"
+                              "    end\n"
+                              "    events\n"
+                              "        Moved\n"
+                              "    end\n"
+                              "    methods\n"
+                              "        function disc = Disc(radius)\n"
+                              "            disc@Shape(radius);\n"
+                              "            disc.Radius = radius;\n"
+                              "        end\n"
+                              "    end\n"
+                              "end\n"};
 
-constexpr Source wide_class{
-    "/w/Zähler.q",
-    "classdef (Sealed) Zähler < Basis & Größe\n"
-    "    properties (SetAccess = private)\n"
-    "        Stand (1, 1) double {mustBeNonnegative, mustBeInteger} = 0\n"
-    "        Bezeichnung (1, :) char = 'ärger'\n"
-    "        Schritte (:, 2) Größe\n"
-    "    end\n"
-    "    events\n"
-    "        Geändert\n"
-    "    end\n"
-    "    methods\n"
-    "        function z = Zähler(anfang)\n"
-    "            z@Basis(anfang);\n"
-    "        end\n"
-    "        function erhöhe(z)\n"
-    "            notify(z, 'Geändert');\n"
-    "        end\n"
-    "    end\n"
-    "end\n"};
+constexpr Source wide_class{"/w/Zähler.q",
+                            "classdef (Sealed) Zähler < Basis & Größe\n"
+                            "    properties (SetAccess = private)\n"
+                            "        Stand (1, 1) double {mustBeNonnegative, mustBeInteger} = 0\n"
+                            "        Bezeichnung (1, :) char = 'ärger'\n"
+                            "        Schritte (:, 2) Größe\n"
+                            "    end\n"
+                            "    events\n"
+                            "        Geändert\n"
+                            "    end\n"
+                            "    methods\n"
+                            "        function z = Zähler(anfang)\n"
+                            "            z@Basis(anfang);\n"
+                            "        end\n"
+                            "        function erhöhe(z)\n"
+                            "            notify(z, 'Geändert');\n"
+                            "        end\n"
+                            "    end\n"
+                            "end\n"};
 
 // Its error carries the name of the closed function.
 constexpr Source mixed_definitions{"/w/f.q", "function f\nend\nfunction g\nx = 1\n"};
@@ -339,7 +337,8 @@ testing::AssertionResult agrees(std::string_view transcript, std::string_view ex
   const auto [seen, wanted] = std::ranges::mismatch(transcript, expected);
   if (seen == transcript.end() && wanted == expected.end()) return testing::AssertionSuccess();
   const auto start = std::max(seen - transcript.begin(), std::ptrdiff_t{40}) - 40;
-  return testing::AssertionFailure() << "the transcript has\n" << transcript.substr(start, 300) << "\nin place of\n"
+  return testing::AssertionFailure() << "the transcript has\n"
+                                     << transcript.substr(start, 300) << "\nin place of\n"
                                      << expected.substr(start, 300);
 }
 

@@ -78,9 +78,9 @@ struct uchar_symbol_table::Texts {
     const OnExit unname([&] {
       if (!added) value_map.erase(named);
     });
-    const auto [spelled, spells] = spelling_map.insert(symbol);
+    const auto spelled = spelling_map.insert(symbol);
     const OnExit unspell([&] {
-      if (!added && spells) spelling_map.erase(spelled);
+      if (!added && spelled.second) spelling_map.erase(spelled.first);
     });
     pointers.insert(wide->c_str(), ascii->c_str());
     added = true;

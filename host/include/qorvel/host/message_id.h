@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-/// What fills one placeholder of a message: a number, a narrow text or a UTF-16 text. Boost's variant, since messages are
-/// copied when they are raised, and it stays whole when a copy of a text runs out of memory.
+/// What fills one placeholder of a message: a number, a narrow text or a UTF-16 text. Boost's variant, since messages
+/// are copied when they are raised, and it stays whole when a copy of a text runs out of memory.
 using message_argument = boost::variant<std::int64_t, std::string, std::u16string>;
 
 namespace resource_core {
