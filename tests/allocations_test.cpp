@@ -175,7 +175,10 @@ class OwnClassSystem final : public qcos::ParserInterface {
     note("member attribute", std::to_string(*member).c_str(), name, value);
   }
   void closeClass(qcos::ClassInfo**, bool sound) override { note(sound ? "close" : "close unsound"); }
-  bool validatesClass(const std::string& name) override { return note("validates?", name.c_str()) != 0 && false; }
+  bool validatesClass(const std::string& name) override {
+    note("validates?", name.c_str());
+    return false;
+  }
   void noteValidatedClass(const std::string& name, bool, bool) override { note("validated", name.c_str()); }
 
   std::string told;
