@@ -1,7 +1,9 @@
 // Choosing the diagnostic when the parse can neither shift nor reduce.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 
 #include "parser/qparser.h"
 
@@ -21,7 +23,7 @@ std::size_t syntax_error_position(QPARSER_T<T>& parser) {
 // Gives the pending error its detail, and puts it at the value.
 template <class T>
 void set_error_at(QPARSER_T<T>& parser, const T* detail, const TreeOf<T>& value) {
-  parser.error_text = detail;
+  parser.error_text = detail ? std::optional<std::basic_string<T>>(detail) : std::nullopt;
   parser.error_pos = last_token_position(value);
 }
 
