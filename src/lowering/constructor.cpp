@@ -191,10 +191,13 @@ std::basic_string_view<T> ConstructorLowering<T>::superclass_named_by(const Tree
   return text_of(called_name).substr(construction.takes_object_as_input() ? constructor_call_prefix.size() : 0);
 }
 
+// The message names the superclass without the "#" that a called name may begin with, whatever the scheme.
 template <class T>
 template <class Msg>
 void ConstructorLowering<T>::refuse(const Tree& called_name) const {
-  parser.template raise_error<Msg>(called_name.token.position, superclass_named_by(called_name));
+  std::basic_string_view<T> superclass = text_of(called_name);
+  if (begins_with(superclass, constructor_call_prefix)) superclass.remove_prefix(constructor_call_prefix.size());
+  parser.template raise_error<Msg>(called_name.token.position, superclass);
 }
 
 template class ConstructorLowering<char>;

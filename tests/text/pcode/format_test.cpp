@@ -125,5 +125,19 @@ TEST(PcodeFormat, ConstructorsMayCallEitherConstructionFunction) {
   }
 }
 
+// A refused construction names its superclass without a leading "#", whatever the scheme.
+TEST(PcodeFormat, RefusedConstructionsNameTheSuperclassWithoutItsHash) {
+  for (const auto& [arguments, error] :
+       {std::pair{"(o, HashA)"s, "q_super_ctor_bad"s}, {"(o, HashA, o)", "q_super_ctor_late"}}) {
+    pfile_body made = unseal_pfile(encode_pfile(
+        "classdef C < A, methods, function o = C, o = Xqcos_superclass_construct" + arguments + "; end end end"));
+    made.bytes.replace(made.bytes.find("Xqcos"), 1, "_");
+    made.bytes.replace(made.bytes.find("HashA"), 5, "#A");
+    test::Parser<char> parser;
+    EXPECT_EQ(parser.outcome(seal_pfile(made, 0), GOAL_FILE, "/w/C.p"), "raised " + error + " at 1") << arguments;
+    EXPECT_THAT(parser.message, testing::AllOf(HasSubstr("'A'"), testing::Not(HasSubstr("#"))));
+  }
+}
+
 }  // namespace
 }  // namespace q_parser_ns
