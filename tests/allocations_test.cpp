@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "qorvel/host/recording_class_system.h"
+#include "qorvel/host/tokenizer.h"
 #include "qorvel/host/vm_scope.h"
 #include "qorvel/host/warnings.h"
 #include "qorvel/parser/unicode_tables.h"
@@ -282,6 +283,18 @@ void raise_error(PARSER_T<T>& parser, const Source& source, std::string& transcr
   }
 }
 
+// A new parser has no error to raise, which is an internal error of its own.
+template <class T>
+void raise_nothing(std::string& transcript) {
+  const std::unique_ptr<PARSER_T<T>> parser(PARSER_T<T>::create(hxGetMemoryContext(), hxGetWarningContext()));
+  try {
+    parser->raise_pending_error();
+  } catch (const IUserException& error) {
+    const Unfailing writing;
+    transcript += error.GetID() + to_utf8(error.GetUnicodeMessageTxt());
+  }
+}
+
 void store_names(std::string& transcript) {
   q_parser_ns::uchar_symbol_table& table = *q_parser_ns::get_uchar_global_symbol_table();
   for (const std::u16string_view name : stored_names) {
@@ -315,6 +328,8 @@ std::string work(Subjects& subjects) {
   lower(*subjects.wide, wide_class, &subjects.own, transcript);
   raise_error(*subjects.narrow, mixed_definitions, transcript);
   raise_error(*subjects.wide, mixed_definitions, transcript);
+  raise_nothing<char>(transcript);
+  raise_nothing<char16_t>(transcript);
   store_names(transcript);
   return transcript;
 }
@@ -356,6 +371,7 @@ TEST(EveryAllocation, MayFailAndLeavesAllAsNew) {
   ASSERT_NE(expected.find("\"Größe\""), std::string::npos);
   ASSERT_NE(expected.find("QORVEL:q_mixed_closed_and_open_function_defs"), std::string::npos);
   ASSERT_NE(expected.find("namelengthmaxexceeded"), std::string::npos);
+  ASSERT_NE(expected.find("no error to raise, a = 0, b = 0"), std::string::npos);
 
   std::size_t failing = 0;
   for (bool reached = true; reached; ++failing) {
@@ -418,6 +434,30 @@ TYPED_TEST(PendingError, StaysWholeWhenAnotherCannotBeInstalled) {
     }
   }
   EXPECT_THAT(raised_text(parser), testing::StartsWith("QORVEL:q_incomplete_statement"));
+}
+
+SUITE_FOR_BOTH_TYPES(TokenizerState);
+
+// The account of where the tokenizer stands comes whole, or its failure reaches the caller.
+TYPED_TEST(TokenizerState, IsToldWholeOrNotAtAll) {
+  const std::basic_string<TypeParam> text = from_utf8<TypeParam>("if x, y = [1, (2");
+  QTOK_T<TypeParam> tokenizer;
+  tokenizer.initialize(text.data(), text.size(), false);
+  while (tokenizer.next_token() != 0) {
+  }
+  const std::string whole = tokenizer.dumpLastState();
+  ASSERT_THAT(whole, testing::HasSubstr("2 brackets, 1 blocks"));
+  for (std::size_t failing = 0;; ++failing) {
+    std::string told;
+    try {
+      const Failing fail(failing);
+      told = tokenizer.dumpLastState();
+    } catch (const std::bad_alloc&) {
+      continue;
+    }
+    ASSERT_EQ(told, whole) << "allocation " << failing;
+    if (!Failing::reached()) break;
+  }
 }
 
 // A context over `malloc` that logs 'S' for the state stack, 'V' for the value stack, and 'c' for the rest.

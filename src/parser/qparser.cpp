@@ -164,6 +164,7 @@ void QPARSER_T<T>::raise_pending_error() {
     pending_error->raise(this->getFileLineColumnSpecifier(error_pos), narrowed(*error_text, to_narrow));
   }
   std::ostringstream defect;
+  defect.exceptions(std::ios::badbit);  // a stream keeps a failed allocation to itself unless asked to rethrow it
   defect << "no error to raise, a = " << static_cast<const void*>(error_text ? error_text->c_str() : nullptr)
          << ", b = " << static_cast<const void*>(pending_error.get());
   qxErrMsgId(QORVEL::lang::InternalError(filename, defect.str()));

@@ -89,6 +89,7 @@ bool QTOK_T<T>::in_block_comment(const LexState* state) const {
 template <class T>
 std::string QTOK_T<T>::dumpLastState() const {
   std::ostringstream out;
+  out.exceptions(std::ios::badbit);  // a stream keeps a failed allocation to itself unless asked to rethrow it
   out << "at " << lex_state.position << " of " << length << ", after kind " << static_cast<int>(lex_state.previous)
       << "; open: " << lex_state.outer_brackets.size() << " brackets, " << lex_state.blocks.size() << " blocks, "
       << lex_state.comment_depth << " comments";
