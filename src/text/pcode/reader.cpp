@@ -40,14 +40,20 @@ Kind kind_of_string(Storage table, std::string_view text) {
   return Kind::Name;
 }
 
+// A table holds no byte-order mark, but a word of a command may begin with the same bytes. Behind a space, no
+// detection can take them for one.
+std::string charset_of(std::string_view table) {
+  const std::string text = ' ' + std::string(table);
+  return kv::i18n::detect_charset(text.data(), text.size(), services::io::QLStream::QLOut(), u"<unknown>");
+}
+
 // The writer keeps the bytes of a source that is not in a Unicode encoding. Such a source may mix encodings, as
 // when a Latin-1 word of a command follows UTF-8 strings, so each table is named by its own bytes.
 HostBytes in_utf8(std::string_view bytes) {
   if (std::ranges::none_of(bytes, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; })) {
     return HostBytes(bytes);
   }
-  const std::string charset =
-      kv::i18n::detect_charset(bytes.data(), bytes.size(), services::io::QLStream::QLOut(), u"<unknown>");
+  const std::string charset = charset_of(bytes);
   if (charset == "UTF-8") return HostBytes(bytes);
   const std::string text =
       kv::i18n::ustring_to_utf8(thread_string_to_ustring_converter(charset)->do_convert(bytes.data(), bytes.size()));

@@ -60,6 +60,15 @@ TEST_F(Pcode, OtherEncodingsGiveTheTreeOfUtf8) {
   }
 }
 
+// A table holds no byte-order mark, though it may begin with the same bytes.
+TEST_F(Pcode, TablesThatBeginLikeAByteOrderMarkAreText) {
+  for (const auto& [latin1, utf8] : {std::pair{"disp \xFF\xFExyz"s, "disp ÿþxyz"s},
+                                     {"disp \xFE\xFFxyz"s, "disp þÿxyz"s},
+                                     {"disp \xEF\xBB\xBF\xE9"s, "disp ï»¿é"s}}) {
+    EXPECT_EQ(outcome_of_image(folder.pcode_of(latin1)), parser.outcome(utf8)) << testing::PrintToString(latin1);
+  }
+}
+
 TEST_F(Pcode, HoldsManyNamesAndLongOnes) {
   std::string source;
   for (int i = 0; i < 20000; ++i) source.append("n").append(std::to_string(i)).append(";");

@@ -64,7 +64,6 @@ TEST(PcodeFormat, ReaderTrustsNothingInABody) {
       {"a code beyond the tables", {body({1}, "a\0\x80\x81"s), 1}},
       {"a pooled kind as a plain code", {body({}, "\x28"), 1}},
       {"a continuation", {body({}, "\x6F"), 1}},
-      {"strings that are fewer once converted", {body({0, 0, 0, 1}, "\xFF\xFEx\0"s), 0}},
   };
   for (const auto& forgery : damaged) {
     pfile_reader reader;
