@@ -130,8 +130,8 @@ TEST(PcodeFormat, RefusedConstructionsNameTheSuperclassWithoutItsHash) {
        {std::pair{"(o, HashA)"s, "q_super_ctor_bad"s}, {"(o, HashA, o)", "q_super_ctor_late"}}) {
     pfile_body made = unseal_pfile(encode_pfile(
         "classdef C < A, methods, function o = C, o = Xqcos_superclass_construct" + arguments + "; end end end"));
-    made.bytes.replace(made.bytes.find("Xqcos"), 1, "_");
-    made.bytes.replace(made.bytes.find("HashA"), 5, "#A");
+    made.bytes[made.bytes.find("Xqcos")] = '_';
+    made.bytes.replace(made.bytes.find("HashA"), "HashA"s.size(), "#A"s);
     test::Parser<char> parser;
     EXPECT_EQ(parser.outcome(seal_pfile(made, 0), GOAL_FILE, "/w/C.p"), "raised " + error + " at 1") << arguments;
     EXPECT_THAT(parser.message, testing::AllOf(HasSubstr("'A'"), testing::Not(HasSubstr("#"))));
