@@ -12,9 +12,9 @@ namespace q_parser_ns {
 // Where the error just installed lies: at the lookahead, or for an unclosed block comment where the comment ends. The
 // checks that find empty indices or a column array on the left have recorded a place of their own.
 template <class T>
-std::size_t syntax_error_position(QPARSER_T<T>& parser) {
+std::size_t syntax_error_position(const QPARSER_T<T>& parser) {
   if (parser.template is_pending<legacy::q_unterminated_block_comment>()) {
-    return parser.error_pos = parser.token.position + parser.token.length;
+    return parser.token.position + parser.token.length;
   }
   if (parser.template is_pending<legacy::q_col_array_on_lhs, legacy::q_empty_indices>()) return parser.error_pos;
   return parser.token.position;
